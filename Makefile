@@ -1,0 +1,8 @@
+# The two commands of README: `make run` and `make test`.
+.PHONY: run test bench
+run:
+	scripts/run.sh
+test:
+	scripts/test.sh
+bench:
+	scripts/bench.sh
