@@ -1,0 +1,15 @@
+// Embedded content named by the window's description.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "record.h"
+
+namespace forms {
+
+QString resolveText(const TextSetting& setting);
+// Decoded once, when the window is built; a picture that cannot be decoded is a build fault.
+QImage decodePicture(std::string_view resource);
+
+}  // namespace forms

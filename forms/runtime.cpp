@@ -1,0 +1,103 @@
+#include "runtime.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "builder.h"
+
+namespace forms {
+namespace {
+
+EndRoutine endRoutine;
+ErrorReport errorReport;
+
+void endOnce(int exitCode)
+{
+    if (endRoutine) {
+        endRoutine(exitCode);
+        return;
+    }
+    // Nothing more of the window is shown once it has been asked to end.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    QCoreApplication::exit(exitCode);
+}
+
+QString describeForUser(const RuntimeError& error)
+{
+    if (auto* access = dynamic_cast<const PropertyAccessError*>(&error)) {
+        return QStringLiteral("Ошибка выполнения: не удалось обратиться к свойству %1 элемента %2 "
+                              "(интерфейс %3, код 0x%4).\n\nПрограмма будет закрыта.")
+            .arg(QString::fromUtf8(memberName(access->member()).data()),
+                 QString::fromStdString(access->control()),
+                 QString::fromUtf8(className(access->interface()).data()),
+                 QString::number(static_cast<quint32>(access->status()), 16).toUpper());
+    }
+    return QStringLiteral("Ошибка выполнения: %1\n\nПрограмма будет закрыта.").arg(QString::fromUtf8(error.what()));
+}
+
+void reportToUser(const RuntimeError& error, Window& form)
+{
+    std::fprintf(stderr, "zelovir: untrapped run-time error: %s\n", error.what());
+    QWidget* parent = form.formWidget();
+    QMessageBox box(QMessageBox::Critical, parent ? parent->windowTitle() : QString(), describeForUser(error),
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool haveDisplay()
+{
+    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+void setEndRoutine(EndRoutine end) { endRoutine = std::move(end); }
+void setErrorReport(ErrorReport report) { errorReport = std::move(report); }
+
+void EndProgram() { endOnce(0); }
+
+void runHandler(Handler handler, Window& form)
+{
+    try {
+        handler(form);
+    } catch (const RuntimeError& error) {
+        if (errorReport)
+            errorReport(error, form);
+        else
+            reportToUser(error, form);
+        endOnce(kExitUntrappedError);
+    }
+}
+
+void Start(const Project& project)
+{
+    if (!haveDisplay()) {
+        std::fprintf(stderr, "zelovir: no display to open the window on (DISPLAY is not set); "
+                             "start it in a desktop session, or without one as: xvfb-run zelovir\n");
+        std::exit(1);
+    }
+    int exitCode = 0;
+    {
+        // The program takes no command line: the toolkit sees only the program's name.
+        static char name[] = "zelovir";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        QApplication app(argc, argv);
+        if (!project.icon.empty())
+            QApplication::setWindowIcon(QIcon(QStringLiteral(":/") + QString::fromUtf8(project.icon.data(), qsizetype(project.icon.size()))));
+        std::unique_ptr<Window> window = buildWindow(project);
+        QWidget* form = window->formWidget();
+        form->setWindowIcon(QApplication::windowIcon());
+        form->show();
+        exitCode = app.exec();
+    }
+    std::exit(exitCode);
+}
+
+}  // namespace forms

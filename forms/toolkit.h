@@ -1,0 +1,32 @@
+// What the runtime fixes about the toolkit so a window looks the same on every desktop:
+// one style, one palette, fonts by pixel size, stored colours drawn exactly.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "record.h"
+
+namespace forms {
+
+// The class defaults that are colours.
+inline constexpr Colour kButtonFace = 0x00F0F0F0;
+inline constexpr Colour kButtonText = 0x00000000;
+inline constexpr Colour kWindowBackground = 0x00FFFFFF;
+inline constexpr Colour kWindowText = 0x00000000;
+
+// The class default font, which no control of this window keeps.
+inline constexpr FontSetting kDefaultFont{"MS Sans Serif", 8.25, 400, 204};
+
+inline QColor toQColor(Colour c) { return QColor(red(c), green(c), blue(c)); }
+
+// Point sizes become pixel sizes at 96 dots per inch, whatever the screen reports.
+int pixelSize(double points);
+// The installed face that stands in for a stored face name.
+QString resolvedFace(std::string_view face);
+QFont toQFont(const FontSetting& font);
+
+// Sets the style and palette once, before the first control is made.
+void prepareToolkit();
+
+}  // namespace forms

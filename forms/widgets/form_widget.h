@@ -1,0 +1,29 @@
+// The window itself: its caption, its client area and its background picture.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <vector>
+
+namespace forms {
+
+class FormWidget : public QWidget {
+public:
+    FormWidget(const QString& caption, QSize clientSize, QImage picture, QColor backColor);
+
+    // The controls that take the focus, in rising tab order; Tab walks them and nothing else.
+    void setTabOrder(std::vector<QWidget*> order) { tabOrder_ = std::move(order); }
+    const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
+    QWidget* firstInTabOrder() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    QImage picture_;
+    QColor backColor_;
+    std::vector<QWidget*> tabOrder_;
+};
+
+}  // namespace forms

@@ -1,0 +1,35 @@
+// A label: an opaque box with an optional single-line border and its caption laid out inside,
+// from the top-left, cut at the bottom. It never scrolls and never takes the focus.
+#pragma once
+
+#include <QWidget>
+
+#include "caption_painter.h"
+
+namespace forms {
+
+class LabelWidget : public QWidget {
+public:
+    LabelWidget(QWidget* parent, const QString& caption, QColor backColor, QColor foreColor, bool border);
+
+    const QString& caption() const { return caption_; }
+    CaptionBlock captionBlock() const { return block_; }
+    // The room inside the border.
+    QRect captionRoom() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refreshLayout();
+
+    QString caption_;
+    QColor backColor_;
+    QColor foreColor_;
+    bool border_;
+    CaptionBlock block_;
+};
+
+}  // namespace forms

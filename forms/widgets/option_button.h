@@ -1,0 +1,38 @@
+// An option button: a round marker and a caption that breaks onto further lines inside
+// its box. The whole box takes the click; option buttons of one container exclude each other.
+#pragma once
+
+#include <QAbstractButton>
+#include <vector>
+
+#include "caption_painter.h"
+
+namespace forms {
+
+class OptionButton : public QAbstractButton {
+public:
+    OptionButton(QWidget* parent, const QString& caption, QColor backColor, QColor foreColor);
+
+    // The options of the same container in tab order: the arrow keys move among them.
+    void setGroup(std::vector<OptionButton*> group) { group_ = std::move(group); }
+    // The caption's lines as drawn, and the room they have.
+    CaptionBlock captionBlock() const;
+    QRect captionRoom() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int markerSize() const;
+    void refreshLayout();
+
+    QColor backColor_;
+    QColor foreColor_;
+    CaptionBlock block_;
+    std::vector<OptionButton*> group_;
+};
+
+}  // namespace forms
