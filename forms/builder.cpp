@@ -154,9 +154,6 @@ private:
             order.push_back(widgetOf(r->name));
         auto* form = static_cast<FormWidget*>(window_->formWidget());
         form->setTabOrder(std::move(order));
-        // The focus starts on the first control in tab order that can take it.
-        if (QWidget* first = form->firstInTabOrder())
-            first->setFocus(Qt::OtherFocusReason);
     }
 
     void groupOptions()

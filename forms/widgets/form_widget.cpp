@@ -33,6 +33,15 @@ void FormWidget::paintEvent(QPaintEvent* event)
     painter.drawImage(QPoint(0, 0), picture_);
 }
 
+void FormWidget::showEvent(QShowEvent* event)
+{
+    // The focus starts on the first control in tab order, not on the toolkit's first pick.
+    if (!focusWidget())
+        if (QWidget* first = firstInTabOrder())
+            first->setFocus(Qt::OtherFocusReason);
+    QWidget::showEvent(event);
+}
+
 bool FormWidget::focusNextPrevChild(bool next)
 {
     const int n = int(tabOrder_.size());

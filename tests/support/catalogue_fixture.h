@@ -41,8 +41,8 @@ public:
         window = forms::buildWindow(catalogue::CatalogueProject);
         form()->show();
         form()->activateWindow();
-        QTest::qWaitForWindowExposed(form());
-        QTest::qWaitForWindowActive(form());
+        if (!QTest::qWaitForWindowExposed(form()) || !QTest::qWaitForWindowActive(form()))
+            qWarning("the catalogue window did not become active");
     }
     ~CatalogueFixture()
     {
