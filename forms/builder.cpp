@@ -1,5 +1,6 @@
 #include "builder.h"
 
+#include <QIcon>
 #include <QWidget>
 #include <algorithm>
 #include <map>
@@ -58,6 +59,8 @@ public:
         orderTabs();
         groupOptions();
         routeEvents();
+        if (!project_.icon.empty())
+            window_->formWidget()->setWindowIcon(QIcon(QStringLiteral(":/") + QString::fromUtf8(project_.icon.data(), qsizetype(project_.icon.size()))));
         return std::move(window_);
     }
 

@@ -1,7 +1,6 @@
 #include "runtime.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
 #include <cstdio>
@@ -89,11 +88,9 @@ void Start(const Project& project)
         static char* argv[] = {name, nullptr};
         int argc = 1;
         QApplication app(argc, argv);
-        if (!project.icon.empty())
-            QApplication::setWindowIcon(QIcon(QStringLiteral(":/") + QString::fromUtf8(project.icon.data(), qsizetype(project.icon.size()))));
         std::unique_ptr<Window> window = buildWindow(project);
         QWidget* form = window->formWidget();
-        form->setWindowIcon(QApplication::windowIcon());
+        QApplication::setWindowIcon(form->windowIcon());
         form->show();
         exitCode = app.exec();
     }

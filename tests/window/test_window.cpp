@@ -122,6 +122,7 @@ private slots:
     {
         QCOMPARE(f->form()->size(), QSize(1272, 773));
         QCOMPARE(f->form()->windowTitle(), QString("Зеловир "));
+        QCOMPARE(f->form()->windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
         QVERIFY(shownBoxes(*f).isEmpty());
         QVERIFY(f->widget("Label11")->isVisible());
         for (int n = 1; n <= 12; ++n)
@@ -415,6 +416,25 @@ private slots:
         QString all = caption;
         all.remove(u' ').remove(u'\r').remove(u'\n');
         QCOMPARE(kept, all);
+    }
+
+    void buttonAndFrameCaptionsFit_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const auto& r : catalogue::Form1)
+            if (r.cls == ControlClass::CommandButton || r.cls == ControlClass::Frame)
+                QTest::newRow(std::string(r.name).c_str()) << str(r.name);
+    }
+
+    void buttonAndFrameCaptionsFit()
+    {
+        QFETCH(QString, control);
+        QWidget* w = f->widget(control.toStdString());
+        const ControlRecord& r = recordOf(control.toStdString());
+        const QFontMetrics fm(w->font());
+        // A button keeps a few pixels of its face on either side of the caption.
+        QVERIFY(fm.horizontalAdvance(str(r.caption->value)) <= w->width() - 12);
+        QVERIFY(fm.height() <= w->height() - 4);
     }
 
     void descriptionsFillTheirBoxes_data()
