@@ -8,7 +8,7 @@
 namespace forms {
 namespace {
 
-bool takesFocus(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
+bool takesFocus(const QPointer<QWidget>& w) { return w && w->isVisible() && w->isEnabled(); }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ bool FormWidget::focusNextPrevChild(bool next)
     if (n == 0)
         return false;
     QWidget* current = QApplication::focusWidget();
-    auto found = std::find(tabOrder_.begin(), tabOrder_.end(), current);
+    auto found = std::find_if(tabOrder_.begin(), tabOrder_.end(), [current](const auto& w) { return w == current; });
     int at = found == tabOrder_.end() ? (next ? -1 : n) : int(found - tabOrder_.begin());
     for (int step = 1; step <= n; ++step) {
         int i = ((at + (next ? step : -step)) % n + n) % n;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -12,8 +13,8 @@ public:
     FormWidget(const QString& caption, QSize clientSize, QImage picture, QColor backColor);
 
     // The controls that take the focus, in rising tab order; Tab walks them and nothing else.
-    void setTabOrder(std::vector<QWidget*> order) { tabOrder_ = std::move(order); }
-    const std::vector<QWidget*>& tabOrder() const { return tabOrder_; }
+    void setTabOrder(const std::vector<QWidget*>& order) { tabOrder_.assign(order.begin(), order.end()); }
+    const std::vector<QPointer<QWidget>>& tabOrder() const { return tabOrder_; }
     QWidget* firstInTabOrder() const;
 
 protected:
@@ -24,7 +25,7 @@ protected:
 private:
     QImage picture_;
     QColor backColor_;
-    std::vector<QWidget*> tabOrder_;
+    std::vector<QPointer<QWidget>> tabOrder_;   // a destroyed control drops out
 };
 
 }  // namespace forms

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <vector>
 
 #include "caption_painter.h"
@@ -14,7 +15,7 @@ public:
     OptionButton(QWidget* parent, const QString& caption, QColor backColor, QColor foreColor);
 
     // The options of the same container in tab order: the arrow keys move among them.
-    void setGroup(std::vector<OptionButton*> group) { group_ = std::move(group); }
+    void setGroup(const std::vector<OptionButton*>& group) { group_.assign(group.begin(), group.end()); }
     // The caption's lines as drawn, and the room they have.
     CaptionBlock captionBlock() const;
     QRect captionRoom() const;
@@ -32,7 +33,7 @@ private:
     QColor backColor_;
     QColor foreColor_;
     CaptionBlock block_;
-    std::vector<OptionButton*> group_;
+    std::vector<QPointer<OptionButton>> group_;
 };
 
 }  // namespace forms
