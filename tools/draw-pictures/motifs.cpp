@@ -1,0 +1,421 @@
+#include "motifs.h"
+
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+namespace draw {
+
+namespace {
+double rad(double deg) { return deg * M_PI / 180.0; }
+QPointF polar(double r, double deg) { return {r * std::cos(rad(deg)), r * std::sin(rad(deg))}; }
+}  // namespace
+
+void plainFlan(Face& f, const QColor& metalColour, double rimInner, double field, double rim) {
+  f.colour().fillPath(circlePath({0, 0}, 101), metalColour);
+  QPainter& p = f.relief();
+  p.fillPath(circlePath({0, 0}, 100), lv(rim));
+  QRadialGradient g(QPointF(0, 0), rimInner + 2.5);
+  g.setColorAt(0, lvc(field));
+  g.setColorAt((rimInner - 0.5) / (rimInner + 2.5), lvc(field));
+  g.setColorAt(1, lvc(rim));
+  p.fillPath(circlePath({0, 0}, rimInner + 2.5), g);
+}
+
+void bimetalFlan(Face& f, double ringInner, const QColor& centre, const QColor& ring, double rimInner) {
+  plainFlan(f, ring, rimInner);
+  f.colour().fillPath(circlePath({0, 0}, ringInner), centre);
+  QPainter& p = f.relief();
+  QPainterPath seam = circlePath({0, 0}, ringInner + 0.6);
+  seam.addEllipse(QPointF(0, 0), ringInner - 0.6, ringInner - 0.6);
+  p.fillPath(seam, lv(0.2));
+}
+
+void beads(QPainter& p, double radius, int count, double beadRadius, double level) {
+  for (int i = 0; i < count; ++i) {
+    const QPointF c = polar(radius, 360.0 * i / count);
+    QRadialGradient g(c, beadRadius);
+    g.setColorAt(0, lvc(level + 0.08));
+    g.setColorAt(1, lvc(level - 0.05));
+    p.setBrush(g);
+    p.drawEllipse(c, beadRadius, beadRadius);
+  }
+  p.setBrush(Qt::NoBrush);
+}
+
+void blade(QPainter& p, QPointF root, double angleDeg, double length, double width, double hRoot, double hTip) {
+  p.save();
+  p.translate(root);
+  p.rotate(angleDeg);
+  QPainterPath b;
+  b.moveTo(0, 0);
+  b.cubicTo(length * 0.25, -width * 0.55, length * 0.75, -width * 0.5, length, 0);
+  b.cubicTo(length * 0.75, width * 0.5, length * 0.25, width * 0.55, 0, 0);
+  QLinearGradient g(0, 0, length, 0);
+  g.setColorAt(0, lvc(hRoot));
+  g.setColorAt(1, lvc(hTip));
+  p.fillPath(b, g);
+  // The rib along the middle catches the light.
+  QPainterPath rib;
+  rib.moveTo(0, -width * 0.06);
+  rib.lineTo(length * 0.8, 0);
+  rib.lineTo(0, width * 0.06);
+  p.fillPath(rib, lv((hRoot + hTip) / 2 + 0.04));
+  p.restore();
+}
+
+void sprig(QPainter& p, QPointF from, QPointF to, int pairs, double leaf, double level, bool bothSides) {
+  rod(p, from, to, leaf * 0.18, level);
+  const QPointF d = to - from;
+  const double ang = std::atan2(d.y(), d.x()) * 180 / M_PI;
+  for (int i = 0; i < pairs; ++i) {
+    const double t = 0.2 + 0.8 * i / std::max(1, pairs - 1);
+    const QPointF at = from + d * t;
+    const double len = leaf * (1.0 - 0.3 * t);
+    blade(p, at, ang - 40, len, len * 0.42, level + 0.03, level - 0.02);
+    if (bothSides) blade(p, at, ang + 40, len, len * 0.42, level + 0.03, level - 0.02);
+  }
+  blade(p, to, ang, leaf * 0.8, leaf * 0.35, level + 0.03, level - 0.02);
+}
+
+void laurelArc(QPainter& p, double radius, double fromDeg, double toDeg, double leaf, double level) {
+  const int steps = std::max(3, int(std::abs(toDeg - fromDeg) / (leaf * 40 / radius)));
+  QPainterPath stem;
+  for (int i = 0; i <= steps; ++i) {
+    const double a = fromDeg + (toDeg - fromDeg) * i / steps;
+    if (i == 0)
+      stem.moveTo(polar(radius, a));
+    else
+      stem.lineTo(polar(radius, a));
+  }
+  p.strokePath(stem, QPen(lv(level), leaf * 0.16, Qt::SolidLine, Qt::RoundCap));
+  const double dir = toDeg > fromDeg ? 1 : -1;
+  for (int i = 0; i < steps; ++i) {
+    const double a = fromDeg + (toDeg - fromDeg) * (i + 0.5) / steps;
+    const QPointF at = polar(radius, a);
+    const double tangent = a + 90 * dir;
+    blade(p, at, tangent - 35, leaf, leaf * 0.45, level + 0.04, level - 0.02);
+    blade(p, at, tangent + 35, leaf, leaf * 0.45, level + 0.04, level - 0.02);
+  }
+}
+
+void rod(QPainter& p, QPointF a, QPointF b, double width, double level) {
+  QPainterPath path;
+  path.moveTo(a);
+  path.lineTo(b);
+  p.strokePath(path, QPen(lv(level), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void domed(QPainter& p, const QPainterPath& path, double lo, double hi) {
+  const QRectF r = path.boundingRect();
+  QRadialGradient g(r.center(), std::max(r.width(), r.height()) * 0.62, r.center() - QPointF(r.width() * 0.08, r.height() * 0.1));
+  g.setColorAt(0, lvc(hi));
+  g.setColorAt(1, lvc(lo));
+  p.fillPath(path, g);
+}
+
+void crown(QPainter& p, QPointF base, double w, double level) {
+  QPainterPath c;
+  const double h = w * 0.8;
+  c.moveTo(base.x() - w / 2, base.y());
+  c.lineTo(base.x() - w / 2 - w * 0.05, base.y() - h * 0.55);
+  c.quadTo(base.x() - w * 0.25, base.y() - h * 0.35, base.x(), base.y() - h * 0.85);
+  c.quadTo(base.x() + w * 0.25, base.y() - h * 0.35, base.x() + w / 2 + w * 0.05, base.y() - h * 0.55);
+  c.lineTo(base.x() + w / 2, base.y());
+  c.closeSubpath();
+  domed(p, c, level - 0.02, level + 0.1);
+  p.fillRect(QRectF(base.x() - w / 2, base.y() - w * 0.14, w, w * 0.16), lv(level + 0.08));
+  p.setBrush(lv(level + 0.12));
+  p.drawEllipse(QPointF(base.x(), base.y() - h * 0.95), w * 0.09, w * 0.09);
+  rod(p, base + QPointF(0, -h * 0.95), base + QPointF(0, -h * 1.2), w * 0.07, level + 0.1);
+  rod(p, base + QPointF(-w * 0.1, -h * 1.1), base + QPointF(w * 0.1, -h * 1.1), w * 0.07, level + 0.1);
+  p.setBrush(Qt::NoBrush);
+}
+
+namespace {
+
+void eagleHalf(QPainter& p, const EagleStyle& s) {
+  const double b = s.level;
+  // Wing: long flight feathers first, coverts over them, then the shoulder.
+  if (s.wingsUp) {
+    for (int i = 0; i < 7; ++i) {
+      const double a = -82 + i * 12.5;
+      blade(p, {7, -6}, a, 46 - i * 2.2, 8.5, b + 0.02, b - 0.06);
+    }
+    for (int i = 0; i < 6; ++i) {
+      const double a = -78 + i * 13;
+      blade(p, {7, -6}, a, 28 - i * 1.2, 8, b + 0.07, b);
+    }
+  } else {
+    for (int i = 0; i < 7; ++i) {
+      const double a = -28 + i * 15;
+      blade(p, {7, -8}, a, 46 - i * 3, 8.5, b + 0.02, b - 0.06);
+    }
+    for (int i = 0; i < 6; ++i) {
+      const double a = -24 + i * 15;
+      blade(p, {7, -8}, a, 27 - i * 2, 8, b + 0.07, b);
+    }
+  }
+  QPainterPath shoulder;
+  shoulder.addEllipse(QPointF(10, -7), 8, 6);
+  domed(p, shoulder, b + 0.02, b + 0.1);
+  // Neck and head looking outward.
+  QPainterPath neck;
+  neck.moveTo(2, -12);
+  neck.cubicTo(4, -22, 10, -26, 11, -31);
+  p.strokePath(neck, QPen(lv(b + 0.08), 6.5, Qt::SolidLine, Qt::RoundCap));
+  QPainterPath head;
+  head.addEllipse(QPointF(13, -33), 5.6, 4.6);
+  domed(p, head, b + 0.06, b + 0.16);
+  QPainterPath beak;
+  beak.moveTo(17, -35.5);
+  beak.quadTo(22.5, -35, 22, -31);
+  beak.lineTo(19.5, -32.5);
+  beak.lineTo(17, -31.5);
+  beak.closeSubpath();
+  p.fillPath(beak, lv(b + 0.12));
+  p.setBrush(lv(b + 0.02));
+  p.drawEllipse(QPointF(14.2, -34.2), 1.1, 1.1);
+  p.setBrush(Qt::NoBrush);
+  QPainterPath tongue;
+  tongue.moveTo(20, -31.5);
+  tongue.quadTo(24, -30, 25, -27);
+  p.strokePath(tongue, QPen(lv(b + 0.06), 1.0, Qt::SolidLine, Qt::RoundCap));
+  if (s.crowns) crown(p, {13, -38}, 8, b + 0.05);
+  // Leg and claw.
+  rod(p, {5, 10}, {12, 19}, 4.2, b + 0.08);
+  for (int i = 0; i < 3; ++i) rod(p, {12, 19}, QPointF(12, 19) + polar(4.5, 20 + i * 40), 1.6, b + 0.1);
+  // Tail feathers.
+  for (int i = 0; i < 3; ++i) blade(p, {0, 12}, 62 + i * 11, 24 - i * 2, 7, b + 0.08, b - 0.02);
+}
+
+}  // namespace
+
+void eagle(QPainter& p, QPointF c, double scale, const EagleStyle& s) {
+  p.save();
+  p.translate(c);
+  p.scale(scale, scale);
+  const double b = s.level;
+  if (s.rays)
+    for (int i = 0; i < 24; ++i) {
+      const double a = i * 15 + 7.5;
+      blade(p, {0, 0}, a, 52, 5, b - 0.12, b - 0.2);
+    }
+  eagleHalf(p, s);
+  p.save();
+  p.scale(-1, 1);
+  eagleHalf(p, s);
+  p.restore();
+  QPainterPath body;
+  body.addEllipse(QPointF(0, -1), 9, 15);
+  domed(p, body, b + 0.04, b + 0.14);
+  if (s.crowns) crown(p, {0, -40}, 14, b + 0.06);
+  if (s.shield) {
+    QPainterPath sh;
+    sh.moveTo(-8, -9);
+    sh.lineTo(8, -9);
+    sh.lineTo(8, 2);
+    sh.quadTo(8, 10, 0, 12.5);
+    sh.quadTo(-8, 10, -8, 2);
+    sh.closeSubpath();
+    p.fillPath(sh, lv(b + 0.16));
+    QTransform t;
+    t.scale(0.8, 0.8);
+    p.fillPath(t.map(sh), lv(b + 0.1));
+    // Rider on a horse, spearing downward.
+    QPainterPath horse;
+    horse.addEllipse(QPointF(0.5, 1), 4.2, 2.2);
+    p.fillPath(horse, lv(b + 0.18));
+    rod(p, {3.8, 0}, {5.5, -3}, 1.4, b + 0.18);
+    rod(p, {-2.5, 2}, {-3.5, 5}, 0.9, b + 0.18);
+    rod(p, {2.5, 2}, {3.2, 5}, 0.9, b + 0.18);
+    rod(p, {0, -1}, {0, -5}, 1.8, b + 0.2);
+    rod(p, {-4, -4}, {4, 5}, 0.7, b + 0.22);
+  }
+  if (s.regalia) {
+    rod(p, {12, 21}, {20, 6}, 1.6, b + 0.12);
+    p.setBrush(lv(b + 0.14));
+    p.drawEllipse(QPointF(20.5, 5), 1.8, 1.8);
+    QPainterPath orb;
+    orb.addEllipse(QPointF(-13, 23), 3.6, 3.6);
+    domed(p, orb, b + 0.06, b + 0.16);
+    rod(p, {-13, 19}, {-13, 16}, 1.0, b + 0.14);
+    rod(p, {-14.3, 17.2}, {-11.7, 17.2}, 1.0, b + 0.14);
+    p.setBrush(Qt::NoBrush);
+  }
+  if (s.swordWreath) {
+    rod(p, {12, 22}, {22, -2}, 2.0, b + 0.14);
+    rod(p, {10, 14}, {16, 17}, 1.6, b + 0.14);
+    sprig(p, {-12, 22}, {-22, 4}, 4, 5, b + 0.06);
+  }
+  p.restore();
+}
+
+void facetedStar(QPainter& p, QPointF c, double outer, double lo, double hi, double rotDeg) {
+  const double inner = outer * 0.42;
+  for (int i = 0; i < 5; ++i) {
+    const double a = rotDeg + i * 72;
+    const QPointF tip = c + polar(outer, a);
+    for (int side = -1; side <= 1; side += 2) {
+      const QPointF valley = c + polar(inner, a + side * 36);
+      QPainterPath tri;
+      tri.moveTo(c);
+      tri.lineTo(tip);
+      tri.lineTo(valley);
+      tri.closeSubpath();
+      // Light from the upper left: one facet of each arm brighter by being steeper there.
+      const QPointF mid = (c + tip) / 2;
+      QLinearGradient g(mid, valley);
+      g.setColorAt(0, lvc(hi));
+      g.setColorAt(1, lvc(lo));
+      p.fillPath(tri, g);
+    }
+  }
+}
+
+void starMedal(QPainter& p, QPointF c, double size, double level) {
+  facetedStar(p, c, size, level - 0.04, level + 0.12);
+}
+
+void figure(QPainter& p, QPointF feet, double height, double level, double lean, bool skirt) {
+  const double u = height / 10.0;
+  p.save();
+  p.translate(feet);
+  p.shear(lean, 0);
+  QPainterPath head;
+  head.addEllipse(QPointF(0, -9.1 * u), 0.9 * u, 1.0 * u);
+  domed(p, head, level, level + 0.08);
+  QPainterPath body;
+  if (skirt) {
+    body.moveTo(-1.1 * u, -7.8 * u);
+    body.lineTo(1.1 * u, -7.8 * u);
+    body.lineTo(2.0 * u, -3.0 * u);
+    body.lineTo(-2.0 * u, -3.0 * u);
+  } else {
+    body.moveTo(-1.3 * u, -7.8 * u);
+    body.lineTo(1.3 * u, -7.8 * u);
+    body.lineTo(1.0 * u, -4.2 * u);
+    body.lineTo(-1.0 * u, -4.2 * u);
+  }
+  body.closeSubpath();
+  domed(p, body, level, level + 0.06);
+  rod(p, {-0.6 * u, -4.4 * u}, {-0.8 * u, -0.2 * u}, 0.9 * u, level + 0.02);
+  rod(p, {0.6 * u, -4.4 * u}, {0.8 * u, -0.2 * u}, 0.9 * u, level + 0.02);
+  rod(p, {-1.2 * u, -7.4 * u}, {-1.9 * u, -4.6 * u}, 0.7 * u, level + 0.03);
+  rod(p, {1.2 * u, -7.4 * u}, {1.9 * u, -4.6 * u}, 0.7 * u, level + 0.03);
+  p.restore();
+}
+
+void bust(QPainter& p, QPointF c, double s, double level, int variant) {
+  // In a frame of +-50 units around c, shoulders at the bottom.
+  p.save();
+  p.translate(c);
+  p.scale(s / 100.0, s / 100.0);
+  const bool right = variant % 2;
+  if (right) p.scale(-1, 1);
+  // Coat and shoulders.
+  QPainterPath coat;
+  coat.moveTo(-44, 50);
+  coat.quadTo(-42, 18, -20, 12);
+  coat.lineTo(20, 12);
+  coat.quadTo(42, 18, 44, 50);
+  coat.closeSubpath();
+  domed(p, coat, level - 0.02, level + 0.08);
+  // Epaulettes with fringe.
+  for (int sgn = -1; sgn <= 1; sgn += 2) {
+    QPainterPath ep;
+    ep.addEllipse(QPointF(sgn * 30, 18), 11, 5);
+    domed(p, ep, level + 0.04, level + 0.12);
+    for (int i = 0; i < 5; ++i) rod(p, {sgn * (24.0 + i * 3), 21}, {sgn * (24.0 + i * 3), 27}, 1.4, level + 0.07);
+  }
+  // High collar and a cross at the throat.
+  QPainterPath collar;
+  collar.moveTo(-13, 6);
+  collar.lineTo(13, 6);
+  collar.lineTo(11, 16);
+  collar.lineTo(-11, 16);
+  collar.closeSubpath();
+  p.fillPath(collar, lv(level + 0.1));
+  facetedStar(p, {-14, 32}, 6, level + 0.08, level + 0.16);
+  rod(p, {0, 18}, {0, 46}, 1.2, level + 0.1);
+  for (int i = 0; i < 4; ++i) {
+    p.setBrush(lv(level + 0.13));
+    p.drawEllipse(QPointF(3, 22 + i * 7), 1.4, 1.4);
+  }
+  p.setBrush(Qt::NoBrush);
+  // Head in three-quarter profile facing left.
+  QPainterPath neck;
+  neck.addRect(-7, -2, 14, 12);
+  p.fillPath(neck, lv(level + 0.08));
+  QPainterPath head;
+  head.moveTo(-2, -40);
+  head.cubicTo(12, -41, 17, -28, 15, -14);
+  head.cubicTo(14, -4, 6, 2, -2, 2);
+  head.cubicTo(-8, 2, -11, -3, -12, -8);  // chin
+  head.lineTo(-13, -13);
+  head.lineTo(-12, -15);  // mouth
+  head.lineTo(-14.5, -20);  // nose tip
+  head.lineTo(-12, -27);
+  head.cubicTo(-12, -36, -8, -40, -2, -40);
+  head.closeSubpath();
+  domed(p, head, level + 0.04, level + 0.22);
+  // Eye socket and brow.
+  p.setBrush(lv(level + 0.1));
+  p.drawEllipse(QPointF(-6, -25), 2.6, 1.6);
+  p.setBrush(Qt::NoBrush);
+  QPainterPath ear;
+  ear.addEllipse(QPointF(5, -20), 3, 4.5);
+  p.fillPath(ear, lv(level + 0.16));
+  // Hair: curls, combed forward, or a bald crown.
+  const int hair = (variant / 2) % 3;
+  if (hair == 0) {
+    for (int i = 0; i < 9; ++i) {
+      QPainterPath curl;
+      curl.addEllipse(QPointF(-8 + i * 2.8, -37 + std::abs(i - 4) * 1.4), 3.2, 3.2);
+      domed(p, curl, level + 0.14, level + 0.24);
+    }
+  } else if (hair == 1) {
+    QPainterPath cap;
+    cap.moveTo(-11, -30);
+    cap.cubicTo(-10, -44, 14, -46, 16, -22);
+    cap.lineTo(10, -22);
+    cap.cubicTo(8, -34, -2, -34, -11, -30);
+    p.fillPath(cap, lv(level + 0.2));
+    for (int i = 0; i < 5; ++i) rod(p, {-8.0 + i * 4, -38}, {-10.0 + i * 4, -31}, 0.8, level + 0.24);
+  } else {
+    rod(p, {10, -28}, {13, -14}, 3, level + 0.2);
+  }
+  // Sideburn.
+  rod(p, {4, -14}, {3, -5}, 2.4, level + 0.18);
+  p.restore();
+}
+
+void tenRoubleReverse(Face& f, const QString& year) {
+  bimetalFlan(f, 61, metal::silver, metal::brass);
+  QPainter& p = f.relief();
+  const double raised = 0.5;
+  // Value in the centre.
+  const QFont numeral = dejavu(true);
+  centredText(p, QStringLiteral("10"), numeral, 62, {0, 14}, lv(raised + 0.06));
+  centredText(p, QStringLiteral("РУБЛЕЙ"), sans(true), 15, {0, 37}, lv(raised), 60);
+  // A latent image sits in the zero; two fine lines frame the value.
+  rod(p, {-40, -40}, {40, -40}, 0.9, raised - 0.05);
+  // Ring: the issuer on top, the year below, sprigs at the sides.
+  arcText(p, QStringLiteral("БАНК РОССИИ"), sans(true), 15, 72, -90, true, lv(raised + 0.04), 1.2);
+  arcText(p, year, sans(true), 15, 84, 90, false, lv(raised + 0.04), 1.5);
+  QPainter& q = p;
+  for (int sgn = -1; sgn <= 1; sgn += 2) {
+    q.save();
+    q.scale(sgn, 1);
+    laurelArc(q, 77, 152, 116, 8, raised);
+    q.restore();
+  }
+  // Mint mark under the value.
+  QPainterPath mm;
+  mm.addEllipse(QPointF(22, 46), 3, 2.2);
+  p.fillPath(mm, lv(raised));
+}
+
+}  // namespace draw
