@@ -14,6 +14,17 @@ CaptionBlock layOutCaption(const QString& text, const QFont& font, int width)
     return {layOutText(text, QFontMetricsF(font), width), QFontMetrics(font).height()};
 }
 
+const CaptionBlock& CaptionCache::block(const QFont& font, int width) const
+{
+    const QString key = font.key();
+    if (width != width_ || key != fontKey_) {
+        block_ = layOutCaption(text_, font, width);
+        width_ = width;
+        fontKey_ = key;
+    }
+    return block_;
+}
+
 void drawCaption(QPainter& painter, const CaptionBlock& block, QPoint origin, const QRect& clip)
 {
     painter.save();

@@ -16,6 +16,20 @@ struct CaptionBlock {
 };
 
 CaptionBlock layOutCaption(const QString& text, const QFont& font, int width);
+
+// A caption's layout, made again only when its font or its width changes.
+class CaptionCache {
+public:
+    explicit CaptionCache(QString text) : text_(std::move(text)) {}
+    const QString& text() const { return text_; }
+    const CaptionBlock& block(const QFont& font, int width) const;
+
+private:
+    QString text_;
+    mutable CaptionBlock block_;
+    mutable QString fontKey_;
+    mutable int width_ = -1;
+};
 // Draws the block with its top-left at `origin`, cut at `clip`.
 void drawCaption(QPainter& painter, const CaptionBlock& block, QPoint origin, const QRect& clip);
 

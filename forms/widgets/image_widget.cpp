@@ -3,6 +3,19 @@
 #include <QPainter>
 
 namespace forms {
+namespace {
+
+void drawRing(QPainter& p, const QRect& r, QColor shadow, QColor light)
+{
+    p.setPen(shadow);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(light);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+}  // namespace
 
 ImageWidget::ImageWidget(QWidget* parent, QImage picture, bool border)
     : QWidget(parent), picture_(std::move(picture)), border_(border)
@@ -15,21 +28,9 @@ void ImageWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (border_) {
-        const QRect r = rect().adjusted(0, 0, -1, -1);
-        // Outer and inner rings of a sunken edge: shadow above and left, light below and right.
-        p.setPen(QColor(160, 160, 160));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(QColor(255, 255, 255));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-        const QRect in = r.adjusted(1, 1, -1, -1);
-        p.setPen(QColor(105, 105, 105));
-        p.drawLine(in.topLeft(), in.topRight());
-        p.drawLine(in.topLeft(), in.bottomLeft());
-        p.setPen(QColor(227, 227, 227));
-        p.drawLine(in.bottomLeft(), in.bottomRight());
-        p.drawLine(in.topRight(), in.bottomRight());
+        // A sunken edge: each ring shadowed above and left, lit below and right.
+        drawRing(p, rect().adjusted(0, 0, -1, -1), QColor(160, 160, 160), QColor(255, 255, 255));
+        drawRing(p, rect().adjusted(1, 1, -2, -2), QColor(105, 105, 105), QColor(227, 227, 227));
     }
     p.drawImage(pictureOrigin(), picture_);
 }

@@ -1,6 +1,5 @@
 #include "label_widget.h"
 
-#include <QEvent>
 #include <QPainter>
 
 namespace forms {
@@ -14,25 +13,6 @@ LabelWidget::LabelWidget(QWidget* parent, const QString& caption, QColor backCol
 
 QRect LabelWidget::captionRoom() const { return border_ ? rect().adjusted(1, 1, -1, -1) : rect(); }
 
-void LabelWidget::refreshLayout()
-{
-    block_ = layOutCaption(caption_, font(), captionRoom().width());
-    update();
-}
-
-void LabelWidget::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange)
-        refreshLayout();
-    QWidget::changeEvent(event);
-}
-
-void LabelWidget::resizeEvent(QResizeEvent* event)
-{
-    refreshLayout();
-    QWidget::resizeEvent(event);
-}
-
 void LabelWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -44,7 +24,7 @@ void LabelWidget::paintEvent(QPaintEvent*)
     const QRect room = captionRoom();
     p.setPen(foreColor_);
     p.setFont(font());
-    drawCaption(p, block_, room.topLeft(), room);
+    drawCaption(p, captionBlock(), room.topLeft(), room);
 }
 
 }  // namespace forms

@@ -12,24 +12,19 @@ class LabelWidget : public QWidget {
 public:
     LabelWidget(QWidget* parent, const QString& caption, QColor backColor, QColor foreColor, bool border);
 
-    const QString& caption() const { return caption_; }
-    CaptionBlock captionBlock() const { return block_; }
+    const QString& caption() const { return caption_.text(); }
+    const CaptionBlock& captionBlock() const { return caption_.block(font(), captionRoom().width()); }
     // The room inside the border.
     QRect captionRoom() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void refreshLayout();
-
-    QString caption_;
+    CaptionCache caption_;
     QColor backColor_;
     QColor foreColor_;
     bool border_;
-    CaptionBlock block_;
 };
 
 }  // namespace forms

@@ -13,7 +13,7 @@ constexpr int kMarkerGap = 4;
 }
 
 OptionButton::OptionButton(QWidget* parent, const QString& caption, QColor backColor, QColor foreColor)
-    : QAbstractButton(parent), backColor_(backColor), foreColor_(foreColor)
+    : QAbstractButton(parent), backColor_(backColor), foreColor_(foreColor), caption_(caption)
 {
     setText(caption);
     setCheckable(true);
@@ -29,27 +29,6 @@ QRect OptionButton::captionRoom() const
 {
     const int left = kMarkerLeft + markerSize() + kMarkerGap;
     return QRect(left, 0, std::max(1, width() - left), height());
-}
-
-CaptionBlock OptionButton::captionBlock() const { return block_; }
-
-void OptionButton::refreshLayout()
-{
-    block_ = layOutCaption(text(), font(), captionRoom().width());
-    update();
-}
-
-void OptionButton::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange)
-        refreshLayout();
-    QAbstractButton::changeEvent(event);
-}
-
-void OptionButton::resizeEvent(QResizeEvent* event)
-{
-    refreshLayout();
-    QAbstractButton::resizeEvent(event);
 }
 
 void OptionButton::paintEvent(QPaintEvent*)
@@ -68,18 +47,19 @@ void OptionButton::paintEvent(QPaintEvent*)
     style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &marker, &p, this);
 
     const QRect room = captionRoom();
-    const int top = (height() - block_.height()) / 2;
+    const CaptionBlock& block = captionBlock();
+    const int top = (height() - block.height()) / 2;
     p.setPen(foreColor_);
     p.setFont(font());
-    drawCaption(p, block_, QPoint(room.left(), std::max(0, top)), rect());
+    drawCaption(p, block, QPoint(room.left(), std::max(0, top)), rect());
 
     if (hasFocus()) {
         int widest = 0;
-        for (const QString& line : block_.lines)
+        for (const QString& line : block.lines)
             widest = std::max(widest, fontMetrics().horizontalAdvance(line));
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = QRect(room.left() - 1, std::max(0, top) - 1, widest + 2, std::min(height(), block_.height() + 2));
+        focus.rect = QRect(room.left() - 1, std::max(0, top) - 1, widest + 2, std::min(height(), block.height() + 2));
         focus.backgroundColor = backColor_;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }

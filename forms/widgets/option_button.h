@@ -17,22 +17,19 @@ public:
     // The options of the same container in tab order: the arrow keys move among them.
     void setGroup(const std::vector<OptionButton*>& group) { group_.assign(group.begin(), group.end()); }
     // The caption's lines as drawn, and the room they have.
-    CaptionBlock captionBlock() const;
+    const CaptionBlock& captionBlock() const { return caption_.block(font(), captionRoom().width()); }
     QRect captionRoom() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int markerSize() const;
-    void refreshLayout();
 
     QColor backColor_;
     QColor foreColor_;
-    CaptionBlock block_;
+    CaptionCache caption_;
     std::vector<QPointer<OptionButton>> group_;
 };
 
