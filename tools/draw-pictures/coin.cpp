@@ -69,9 +69,28 @@ QImage Face::render(const Finish& f) {
   const int d = d_;
   const double px = d / 200.0;  // working pixels per unit
   const Plane mask = alphaPlane(outline_);
+  if (f.scratches > 0) {
+    // Hairlines and small knocks from circulation, pressed very slightly into the surface.
+    QPainter sp(&relief_);
+    unitSpace(sp, d);
+    Rng rng(f.seed * 31 + 7);
+    for (int i = 0; i < f.scratches; ++i) {
+      const QPointF a(rng.range(-90, 90), rng.range(-90, 90));
+      const QPointF b = a + QPointF(rng.range(-30, 30), rng.range(-30, 30));
+      const QPointF m = (a + b) / 2 + QPointF(rng.range(-6, 6), rng.range(-6, 6));
+      QPainterPath line;
+      line.moveTo(a);
+      line.quadTo(m, b);
+      sp.strokePath(line, QPen(QColor(0, 0, 0, int(rng.range(10, 28))), rng.range(0.2, 0.5)));
+    }
+    for (int i = 0; i < f.scratches / 3; ++i) {
+      sp.setBrush(QColor(0, 0, 0, 20));
+      sp.drawEllipse(QPointF(rng.range(-85, 85), rng.range(-85, 85)), rng.range(0.6, 1.4), rng.range(0.4, 1.0));
+    }
+  }
   Plane h = redPlane(relief_);
-  // Outside the flan the height falls to nothing, so the edge rounds off under the blur.
-  for (size_t i = 0; i < h.v.size(); ++i) h.v[i] *= mask.v[i];
+  // Outside the flan the height drops, so the edge rounds off under the blur.
+  for (size_t i = 0; i < h.v.size(); ++i) h.v[i] = h.v[i] * mask.v[i] + 0.28f * (1 - mask.v[i]);
   const Plane sharp = h;
   blur(h, f.soften * px);
   Plane broad = h;
@@ -90,7 +109,7 @@ QImage Face::render(const Finish& f) {
   }
 
   // Edge reeding: fine ribs in the outermost band.
-  const int reeds = f.reeds >= 0 ? f.reeds : std::max(60, int(d * M_PI / (5.0 * 3)));
+  const int reeds = f.reeds >= 0 ? f.reeds : std::clamp(int(d * M_PI / (3.6 * 3)), 60, 200);
   const double c = (d - 1) / 2.0;
 
   const double hscale = f.depth * 0.075 * d;
@@ -119,7 +138,7 @@ QImage Face::render(const Finish& f) {
           const double uu = (xx - c) / c, vv = (yy - c) / c;
           const double rr = std::sqrt(uu * uu + vv * vv);
           const double band = smoothstep(0.955, 0.985, rr);
-          if (band > 0) hv += 0.03 * band * std::sin(reeds * std::atan2(vv, uu));
+          if (band > 0) hv += 0.022 * band * std::sin(reeds * std::atan2(vv, uu));
         }
         // Satin texture of struck metal.
         hv += 0.0035 * (hashUnit(xx, yy, f.seed) - 0.5);
@@ -128,12 +147,12 @@ QImage Face::render(const Finish& f) {
       const double gx = (height(x + 1, y) - height(x - 1, y)) * 0.5 * hscale;
       const double gy = (height(x, y + 1) - height(x, y - 1)) * 0.5 * hscale;
       const V3 n = norm({-gx, -gy, 1});
-      const V3 view = norm({-u * 0.28, -v * 0.28, 1});
+      const V3 view = norm({-u * 0.42, -v * 0.42, 1});
       const double nv = dot(n, view);
       const V3 refl = {2 * nv * n.x - view.x, 2 * nv * n.y - view.y, 2 * nv * n.z - view.z};
 
       const double diff = std::max(0.0, dot(n, light));
-      const double soft = std::pow(std::max(0.0, dot(refl, box)), 5);
+      const double soft = std::pow(std::max(0.0, dot(refl, box)), 3.5);
       const double sharpSpec = std::pow(std::max(0.0, dot(refl, box)), 60);
       const double fill = std::pow(std::max(0.0, dot(refl, box2)), 6) * 0.25;
       const double sky = 0.5 + 0.5 * refl.z;
@@ -145,11 +164,18 @@ QImage Face::render(const Finish& f) {
       const QRgb base = cl[x];
       double br = qRed(base) / 255.0, bg = qGreen(base) / 255.0, bb = qBlue(base) / 255.0;
       if (f.wear > 0) {
-        // Patina: dark brown-green in recesses, worn bright metal on the high points.
-        const double pat = std::clamp(cav * 1.6 + 0.35 * (fbm(x / (9.0 * px), y / (9.0 * px), f.seed + 9, 4) - 0.3), 0.0, 1.0) * f.wear;
-        br = br * (1 - pat) + 0.20 * pat;
-        bg = bg * (1 - pat) + 0.17 * pat;
-        bb = bb * (1 - pat) + 0.11 * pat;
+        // Patina: dark brown, in places green-black, thickest in recesses; worn bright metal on the high points.
+        const double blot = fbm(x / (14.0 * px), y / (14.0 * px), f.seed + 9, 4);
+        const double green = smoothstep(0.55, 0.75, fbm(x / (20.0 * px), y / (20.0 * px), f.seed + 13, 3));
+        const double pat = std::clamp(cav * 2.5 + 2.2 * (blot - 0.36), 0.0, 0.95) * f.wear;
+        const double pr = 0.2 - 0.06 * green, pg = 0.15 + 0.03 * green, pb = 0.1 + 0.01 * green;
+        br = br * (1 - pat) + pr * pat;
+        bg = bg * (1 - pat) + pg * pat;
+        bb = bb * (1 - pat) + pb * pat;
+        const double worn = std::clamp((h.at(x, y) - broad.at(x, y)) * 8.0, 0.0, 1.0) * f.wear;
+        br += 0.12 * worn;
+        bg += 0.07 * worn;
+        bb += 0.04 * worn;
       }
       // Reflections take the metal's own hue, lightened.
       const double sr = 0.55 * br + 0.45, sg = 0.55 * bg + 0.45, sb = 0.55 * bb + 0.45;

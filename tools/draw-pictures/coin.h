@@ -19,9 +19,9 @@ namespace draw {
 namespace metal {
 inline const QColor silver(192, 194, 198);
 inline const QColor nickel(184, 186, 190);
-inline const QColor brass(206, 166, 84);
-inline const QColor paleBrass(214, 180, 104);
-inline const QColor copper(140, 86, 54);
+inline const QColor brass(204, 170, 98);
+inline const QColor paleBrass(210, 178, 108);
+inline const QColor copper(132, 82, 54);
 inline const QColor gold(238, 186, 78);
 }  // namespace metal
 
@@ -33,6 +33,7 @@ struct Finish {
   double fieldLevel = 0.3;  // height of the field, for mirror fields
   bool proof = false;       // mirror field, frosted relief
   int reeds = -1;           // ribs on the edge; -1 picks from the size, 0 none
+  int scratches = 14;       // hairlines from circulation
   uint32_t seed = 1;
 };
 

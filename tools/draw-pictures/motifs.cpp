@@ -138,29 +138,38 @@ namespace {
 
 void eagleHalf(QPainter& p, const EagleStyle& s) {
   const double b = s.level;
-  // Wing: long flight feathers first, coverts over them, then the shoulder.
-  if (s.wingsUp) {
-    for (int i = 0; i < 7; ++i) {
-      const double a = -82 + i * 12.5;
-      blade(p, {7, -6}, a, 46 - i * 2.2, 8.5, b + 0.02, b - 0.06);
-    }
-    for (int i = 0; i < 6; ++i) {
-      const double a = -78 + i * 13;
-      blade(p, {7, -6}, a, 28 - i * 1.2, 8, b + 0.07, b);
-    }
-  } else {
-    for (int i = 0; i < 7; ++i) {
-      const double a = -28 + i * 15;
-      blade(p, {7, -8}, a, 46 - i * 3, 8.5, b + 0.02, b - 0.06);
-    }
-    for (int i = 0; i < 6; ++i) {
-      const double a = -24 + i * 15;
-      blade(p, {7, -8}, a, 27 - i * 2, 8, b + 0.07, b);
-    }
+  // The wing grows from an arm running from the shoulder to the wrist; flight feathers
+  // spring from along it, longest at the wrist, then a band of coverts over their roots.
+  const QPointF shoulder(7, -8);
+  const QPointF wrist = s.wingsUp ? QPointF(31, -31) : QPointF(31, -16);
+  const QPointF bend = s.wingsUp ? QPointF(24, -10) : QPointF(18, -20);
+  auto arm = [&](double t) {
+    const double u = 1 - t;
+    return shoulder * (u * u) + bend * (2 * u * t) + wrist * (t * t);
+  };
+  const int n = 10;
+  for (int i = 0; i < n; ++i) {
+    const double t = double(i) / (n - 1);
+    const double ang = s.wingsUp ? 30 - 105 * t : 105 - 85 * t;
+    const double len = s.wingsUp ? 16 + 16 * t : 20 + 16 * t;
+    blade(p, arm(t), ang, len, 8, b + 0.03, b - 0.05);
   }
-  QPainterPath shoulder;
-  shoulder.addEllipse(QPointF(10, -7), 8, 6);
-  domed(p, shoulder, b + 0.02, b + 0.1);
+  if (s.wingsUp) {
+    blade(p, wrist, -88, 24, 7.5, b + 0.03, b - 0.05);
+    blade(p, wrist + QPointF(-4, 2), -100, 20, 7, b + 0.03, b - 0.05);
+  }
+  for (int i = 0; i < n; ++i) {
+    const double t = double(i) / (n - 1);
+    const double ang = s.wingsUp ? 30 - 105 * t : 105 - 85 * t;
+    blade(p, arm(t), ang, 10, 7.5, b + 0.09, b + 0.03);
+  }
+  QPainterPath armPath;
+  armPath.moveTo(shoulder);
+  armPath.quadTo(bend, wrist);
+  p.strokePath(armPath, QPen(lv(b + 0.1), 4.5, Qt::SolidLine, Qt::RoundCap));
+  QPainterPath joint;
+  joint.addEllipse(QPointF(9, -8), 6, 5);
+  domed(p, joint, b + 0.04, b + 0.12);
   // Neck and head looking outward.
   QPainterPath neck;
   neck.moveTo(2, -12);

@@ -15,16 +15,23 @@ namespace {
 
 QPointF polar(double r, double deg) { return {r * std::cos(deg * M_PI / 180), r * std::sin(deg * M_PI / 180)}; }
 
-// Ring legend of a bimetallic coin: `top` over the centre, `bottom` under it.
-void ringLegend(QPainter& p, const QString& top, const QString& bottom, double level, double topMax = 230,
+// Ring legend of a bimetallic coin: `top` over the centre, `bottom` under it, a dot in each gap.
+void ringLegend(QPainter& p, const QString& top, const QString& bottom, double level, double topMax = 190,
                 double bottomMax = 120) {
   const QFont f = sans(true);
   const double st = fitArc(top, f, 14.5, 71, topMax, 1.0);
   arcText(p, top, f, st, 71, -90, true, lv(level), 1.0);
+  const double topSpan = arcSpan(top, f, st, 71, 1.0);
+  double bottomSpan = 0;
   if (!bottom.isEmpty()) {
     const double sb = fitArc(bottom, f, 14.5, 84, bottomMax, 1.0);
     arcText(p, bottom, f, sb, 84, 90, false, lv(level), 1.0);
+    bottomSpan = arcSpan(bottom, f, sb, 84, 1.0);
   }
+  const double gap = ((90 - bottomSpan / 2) + (-90 + topSpan / 2)) / 2;
+  p.setBrush(lv(level));
+  for (double a : {gap, 180 - gap}) p.drawEllipse(polar(77, a), 2.2, 2.2);
+  p.setBrush(Qt::NoBrush);
 }
 
 // Seven ministries of the background, each with its own emblem in the centre.
@@ -39,19 +46,13 @@ void ministryCoin(Face& f, int which) {
   static const char* const bottoms[] = {"РОССИЙСКОЙ ФЕДЕРАЦИИ", "РОССИЙСКОЙ ФЕДЕРАЦИИ", "РОССИЙСКОЙ ФЕДЕРАЦИИ",
                                         "РАЗВИТИЯ И ТОРГОВЛИ",  "РОССИЙСКОЙ ФЕДЕРАЦИИ", "РОССИЙСКОЙ ФЕДЕРАЦИИ",
                                         "РОССИЙСКОЙ ФЕДЕРАЦИИ"};
-  ringLegend(p, QString::fromUtf8(tops[which]), QString::fromUtf8(bottoms[which]), lvl + 0.02, 215, 150);
-  // Dots close the legend at its ends.
-  for (double a : {-90 - 112.0, -90 + 112.0}) {
-    p.setBrush(lv(lvl));
-    p.drawEllipse(polar(77, a), 2.2, 2.2);
-  }
-  p.setBrush(Qt::NoBrush);
+  ringLegend(p, QString::fromUtf8(tops[which]), QString::fromUtf8(bottoms[which]), lvl + 0.02, 200, 125);
   centredText(p, QStringLiteral("2002"), sans(true), 10, {0, 55}, lv(lvl));
   EagleStyle e;
   e.level = lvl;
   switch (which) {
     case 0:  // crowned eagle with sceptre and orb
-      eagle(p, {0, -2}, 1.05, e);
+      eagle(p, {0, 0}, 0.92, e);
       break;
     case 1:  // wings lowered, crowned, over rays
       e.wingsUp = false;
@@ -101,19 +102,19 @@ void ministryCoin(Face& f, int which) {
     case 4:  // crowned eagle without a shield, rays behind
       e.shield = false;
       e.rays = true;
-      eagle(p, {0, 0}, 1.0, e);
+      eagle(p, {0, 2}, 0.92, e);
       break;
     case 5:  // eagle with sword and wreath, no crowns
       e.crowns = false;
       e.regalia = false;
       e.swordWreath = true;
-      eagle(p, {0, 0}, 1.05, e);
+      eagle(p, {0, 2}, 0.95, e);
       break;
     default:  // wings lowered, sword and wreath
       e.wingsUp = false;
       e.regalia = false;
       e.swordWreath = true;
-      eagle(p, {0, 0}, 1.0, e);
+      eagle(p, {0, 2}, 0.92, e);
       break;
   }
 }
@@ -157,9 +158,9 @@ QImage topic01() {
       i == 0 ? flan.moveTo(polar(r, a)) : flan.lineTo(polar(r, a));
     }
     f.setOutline(flan);
-    plainFlan(f, metal::copper, 90, 0.3, 0.5);
+    plainFlan(f, metal::copper, 90, 0.3, 0.46);
     QPainter& p = f.relief();
-    beads(p, 89, 64, 1.8, 0.46);
+    beads(p, 88, 72, 1.6, 0.44);
     const double lvl = 0.5;
     if (side == 0) {
       // Ornamented cartouche with the value and the year, under a small crown.
@@ -196,8 +197,9 @@ QImage topic01() {
       eagle(p, {0, 6}, 1.45, e);
     }
     Finish fin;
-    fin.wear = 0.85;
-    fin.soften = 1.1;
+    fin.wear = 0.9;
+    fin.soften = 1.4;
+    fin.scratches = 40;
     fin.depth = 0.8;
     fin.shine = 0.45;
     fin.reeds = 0;
@@ -214,7 +216,7 @@ void censusCoin(Face& f) {
   bimetalFlan(f, 61, metal::silver, metal::brass);
   QPainter& p = f.relief();
   const double lvl = 0.52;
-  ringLegend(p, QStringLiteral("ВСЕРОССИЙСКАЯ ПЕРЕПИСЬ НАСЕЛЕНИЯ"), QStringLiteral("КАЖДЫЙ ИЗ НАС ВАЖЕН"), lvl, 225, 135);
+  ringLegend(p, QStringLiteral("ВСЕРОССИЙСКАЯ ПЕРЕПИСЬ НАСЕЛЕНИЯ"), QStringLiteral("КАЖДЫЙ ИЗ НАС ВАЖЕН"), lvl, 200, 120);
   const struct {
     double x, h, lean;
     bool skirt;
@@ -259,12 +261,7 @@ void flameCoin(Face& f) {
   bimetalFlan(f, 61, metal::silver, metal::brass);
   QPainter& p = f.relief();
   const double lvl = 0.5;
-  ringLegend(p, QStringLiteral("НИКТО НЕ ЗАБЫТ"), QStringLiteral("НИЧТО НЕ ЗАБЫТО"), lvl + 0.02, 150, 150);
-  for (double a : {-90 - 80.0, -90 + 80.0, 90 - 60.0, 90 + 60.0}) {
-    p.setBrush(lv(lvl));
-    p.drawEllipse(polar(77, a), 2.0, 2.0);
-  }
-  p.setBrush(Qt::NoBrush);
+  ringLegend(p, QStringLiteral("НИКТО НЕ ЗАБЫТ"), QStringLiteral("НИЧТО НЕ ЗАБЫТО"), lvl + 0.02, 150, 140);
   // "60" of striped ribbon behind the flame.
   QPainterPath sixty = textPath(QStringLiteral("60"), dejavu(true), 72);
   const QRectF br = sixty.boundingRect();
@@ -349,7 +346,7 @@ void cosmonautCoin(Face& f) {
   bimetalFlan(f, 61, metal::silver, metal::brass);
   QPainter& p = f.relief();
   const double lvl = 0.5;
-  ringLegend(p, QStringLiteral("ПЕРВЫЙ ПОЛЁТ ЧЕЛОВЕКА В КОСМОС"), QStringLiteral("12 АПРЕЛЯ 1961 ГОДА"), lvl + 0.02, 220, 150);
+  ringLegend(p, QStringLiteral("ПЕРВЫЙ ПОЛЁТ ЧЕЛОВЕКА В КОСМОС"), QStringLiteral("12 АПРЕЛЯ 1961 ГОДА"), lvl + 0.02, 200, 125);
   // Suit shoulders and the helmet's neck ring.
   QPainterPath suit;
   suit.moveTo(-52, 40);
