@@ -184,10 +184,10 @@ QImage Face::render(const Finish& f) {
       if (f.proof) {
         const double frost = smoothstep(f.fieldLevel + 0.01, f.fieldLevel + 0.05, sharp.at(x, y)) ;
         const double frosted = frost > 0 || r > 0.9 ? std::max(frost, smoothstep(0.9, 0.93, r)) : 0;
-        const double mirrorL = 0.08 + 0.25 * sky * sky;
-        const double mirrorS = 1.1 * sharpSpec + 0.5 * soft;
-        const double matteL = 0.25 + 0.75 * diff;
-        const double matteS = 0.2 * soft;
+        const double mirrorL = 0.14 + 0.18 * sky;
+        const double mirrorS = 0.9 * sharpSpec + 0.8 * soft;
+        const double matteL = 0.42 + 0.7 * diff;
+        const double matteS = 0.3 * soft;
         lum = mirrorL * (1 - frosted) + matteL * frosted;
         spec = mirrorS * (1 - frosted) + matteS * frosted;
       } else {

@@ -170,29 +170,34 @@ void eagleHalf(QPainter& p, const EagleStyle& s) {
   QPainterPath joint;
   joint.addEllipse(QPointF(9, -8), 6, 5);
   domed(p, joint, b + 0.04, b + 0.12);
-  // Neck and head looking outward.
+  // Neck and head looking outward, beak open.
   QPainterPath neck;
   neck.moveTo(2, -12);
-  neck.cubicTo(4, -22, 10, -26, 11, -31);
-  p.strokePath(neck, QPen(lv(b + 0.08), 6.5, Qt::SolidLine, Qt::RoundCap));
+  neck.cubicTo(3, -20, 8, -23, 10, -27);
+  p.strokePath(neck, QPen(lv(b + 0.08), 7.5, Qt::SolidLine, Qt::RoundCap));
   QPainterPath head;
-  head.addEllipse(QPointF(13, -33), 5.6, 4.6);
-  domed(p, head, b + 0.06, b + 0.16);
+  head.addEllipse(QPointF(12, -29), 6.2, 5.2);
+  domed(p, head, b + 0.06, b + 0.17);
   QPainterPath beak;
-  beak.moveTo(17, -35.5);
-  beak.quadTo(22.5, -35, 22, -31);
-  beak.lineTo(19.5, -32.5);
-  beak.lineTo(17, -31.5);
+  beak.moveTo(16.5, -32);
+  beak.quadTo(22, -31.5, 22.5, -27);
+  beak.lineTo(20, -28);
+  beak.lineTo(17.5, -27.5);
   beak.closeSubpath();
-  p.fillPath(beak, lv(b + 0.12));
+  p.fillPath(beak, lv(b + 0.13));
+  QPainterPath jaw;
+  jaw.moveTo(17, -26.5);
+  jaw.lineTo(21, -25.5);
+  jaw.lineTo(17, -25);
+  p.fillPath(jaw, lv(b + 0.1));
   p.setBrush(lv(b + 0.02));
-  p.drawEllipse(QPointF(14.2, -34.2), 1.1, 1.1);
+  p.drawEllipse(QPointF(13.2, -30.5), 1.2, 1.2);
   p.setBrush(Qt::NoBrush);
   QPainterPath tongue;
-  tongue.moveTo(20, -31.5);
-  tongue.quadTo(24, -30, 25, -27);
+  tongue.moveTo(19.5, -26.5);
+  tongue.quadTo(23, -25, 24, -22);
   p.strokePath(tongue, QPen(lv(b + 0.06), 1.0, Qt::SolidLine, Qt::RoundCap));
-  if (s.crowns) crown(p, {13, -38}, 8, b + 0.05);
+  if (s.crowns) crown(p, {12, -34}, 8.5, b + 0.05);
   // Leg and claw.
   rod(p, {5, 10}, {12, 19}, 4.2, b + 0.08);
   for (int i = 0; i < 3; ++i) rod(p, {12, 19}, QPointF(12, 19) + polar(4.5, 20 + i * 40), 1.6, b + 0.1);
@@ -220,7 +225,7 @@ void eagle(QPainter& p, QPointF c, double scale, const EagleStyle& s) {
   QPainterPath body;
   body.addEllipse(QPointF(0, -1), 9, 15);
   domed(p, body, b + 0.04, b + 0.14);
-  if (s.crowns) crown(p, {0, -40}, 14, b + 0.06);
+  if (s.crowns) crown(p, {0, -37}, 14, b + 0.06);
   if (s.shield) {
     QPainterPath sh;
     sh.moveTo(-8, -9);
@@ -318,86 +323,112 @@ void figure(QPainter& p, QPointF feet, double height, double level, double lean,
 }
 
 void bust(QPainter& p, QPointF c, double s, double level, int variant) {
-  // In a frame of +-50 units around c, shoulders at the bottom.
+  // In a frame of +-50 units around c: a three-quarter bust turned to the left, shoulders at the bottom.
   p.save();
   p.translate(c);
   p.scale(s / 100.0, s / 100.0);
-  const bool right = variant % 2;
-  if (right) p.scale(-1, 1);
-  // Coat and shoulders.
+  if (variant % 2) p.scale(-1, 1);
+  const int hair = (variant / 2) % 3;
+  // Coat over sloping shoulders.
   QPainterPath coat;
-  coat.moveTo(-44, 50);
-  coat.quadTo(-42, 18, -20, 12);
-  coat.lineTo(20, 12);
-  coat.quadTo(42, 18, 44, 50);
+  coat.moveTo(-48, 52);
+  coat.cubicTo(-48, 30, -36, 20, -14, 15);
+  coat.lineTo(16, 15);
+  coat.cubicTo(38, 20, 48, 30, 48, 52);
   coat.closeSubpath();
-  domed(p, coat, level - 0.02, level + 0.08);
+  domed(p, coat, level, level + 0.1);
+  // Sash across the chest and a star of an order.
+  QPainterPath sash;
+  sash.moveTo(-30, 24);
+  sash.lineTo(-22, 20);
+  sash.lineTo(30, 52);
+  sash.lineTo(18, 52);
+  sash.closeSubpath();
+  p.fillPath(sash, lv(level + 0.12));
+  facetedStar(p, {-20, 38}, 7.5, level + 0.08, level + 0.18);
+  for (int i = 0; i < 3; ++i) {
+    p.setBrush(lv(level + 0.15));
+    p.drawEllipse(QPointF(5, 26 + i * 8), 1.5, 1.5);
+  }
   // Epaulettes with fringe.
   for (int sgn = -1; sgn <= 1; sgn += 2) {
     QPainterPath ep;
-    ep.addEllipse(QPointF(sgn * 30, 18), 11, 5);
-    domed(p, ep, level + 0.04, level + 0.12);
-    for (int i = 0; i < 5; ++i) rod(p, {sgn * (24.0 + i * 3), 21}, {sgn * (24.0 + i * 3), 27}, 1.4, level + 0.07);
+    ep.addEllipse(QPointF(sgn * 33, 22), 12, 5.5);
+    domed(p, ep, level + 0.06, level + 0.16);
+    for (int i = 0; i < 6; ++i) {
+      const double x = sgn * (24.0 + i * 3.4);
+      rod(p, {x, 25}, {x + sgn * 0.8, 32}, 1.6, level + 0.1);
+    }
   }
-  // High collar and a cross at the throat.
+  // Standing collar, embroidered.
   QPainterPath collar;
-  collar.moveTo(-13, 6);
-  collar.lineTo(13, 6);
-  collar.lineTo(11, 16);
-  collar.lineTo(-11, 16);
+  collar.moveTo(-14, 4);
+  collar.quadTo(0, 8, 14, 4);
+  collar.lineTo(15, 17);
+  collar.quadTo(0, 21, -15, 17);
   collar.closeSubpath();
-  p.fillPath(collar, lv(level + 0.1));
-  facetedStar(p, {-14, 32}, 6, level + 0.08, level + 0.16);
-  rod(p, {0, 18}, {0, 46}, 1.2, level + 0.1);
-  for (int i = 0; i < 4; ++i) {
-    p.setBrush(lv(level + 0.13));
-    p.drawEllipse(QPointF(3, 22 + i * 7), 1.4, 1.4);
+  p.fillPath(collar, lv(level + 0.14));
+  for (int i = 0; i < 6; ++i) {
+    p.setBrush(lv(level + 0.18));
+    p.drawEllipse(QPointF(-11 + i * 4.4, 12 + std::abs(i - 2.5) * 0.4), 1.1, 1.1);
   }
   p.setBrush(Qt::NoBrush);
-  // Head in three-quarter profile facing left.
-  QPainterPath neck;
-  neck.addRect(-7, -2, 14, 12);
-  p.fillPath(neck, lv(level + 0.08));
+  // Head: skull, the face's profile to the left, ear, eye, mouth.
   QPainterPath head;
-  head.moveTo(-2, -40);
-  head.cubicTo(12, -41, 17, -28, 15, -14);
-  head.cubicTo(14, -4, 6, 2, -2, 2);
-  head.cubicTo(-8, 2, -11, -3, -12, -8);  // chin
-  head.lineTo(-13, -13);
-  head.lineTo(-12, -15);  // mouth
-  head.lineTo(-14.5, -20);  // nose tip
-  head.lineTo(-12, -27);
-  head.cubicTo(-12, -36, -8, -40, -2, -40);
+  head.moveTo(0, -40);
+  head.cubicTo(14, -40, 20, -28, 19, -14);
+  head.cubicTo(18, -2, 10, 6, 0, 7);
+  head.cubicTo(-8, 7, -12, 3, -13, -1);  // chin
+  head.lineTo(-14, -5);
+  head.lineTo(-13, -8);    // mouth
+  head.lineTo(-15, -10);
+  head.lineTo(-18.5, -14);  // nose tip
+  head.lineTo(-15, -22);
+  head.lineTo(-15.5, -25);  // brow
+  head.cubicTo(-14, -36, -8, -40, 0, -40);
   head.closeSubpath();
-  domed(p, head, level + 0.04, level + 0.22);
-  // Eye socket and brow.
-  p.setBrush(lv(level + 0.1));
-  p.drawEllipse(QPointF(-6, -25), 2.6, 1.6);
+  QRadialGradient g(QPointF(-2, -16), 26, QPointF(-5, -18));
+  g.setColorAt(0, lvc(level + 0.3));
+  g.setColorAt(0.7, lvc(level + 0.2));
+  g.setColorAt(1, lvc(level + 0.1));
+  p.fillPath(head, g);
+  p.setBrush(lv(level + 0.19));
+  p.drawEllipse(QPointF(-8, -18), 3, 1.7);
+  p.setBrush(lv(level + 0.25));
+  p.drawEllipse(QPointF(-8.5, -18.2), 1.2, 1.0);
   p.setBrush(Qt::NoBrush);
+  rod(p, {-13, -22}, {-4, -23}, 1.6, level + 0.3);
+  rod(p, {-12, -5.5}, {-7, -5}, 0.9, level + 0.18);
   QPainterPath ear;
-  ear.addEllipse(QPointF(5, -20), 3, 4.5);
-  p.fillPath(ear, lv(level + 0.16));
-  // Hair: curls, combed forward, or a bald crown.
-  const int hair = (variant / 2) % 3;
+  ear.addEllipse(QPointF(8, -14), 3.2, 5);
+  domed(p, ear, level + 0.2, level + 0.28);
+  // Hair: curls, combed forward, or receding with side whiskers.
   if (hair == 0) {
     for (int i = 0; i < 9; ++i) {
       QPainterPath curl;
-      curl.addEllipse(QPointF(-8 + i * 2.8, -37 + std::abs(i - 4) * 1.4), 3.2, 3.2);
-      domed(p, curl, level + 0.14, level + 0.24);
+      const double a = -165 + i * 17;
+      curl.addEllipse(QPointF(2, -17) + polar(19, a), 3.6, 3.6);
+      domed(p, curl, level + 0.2, level + 0.32);
     }
   } else if (hair == 1) {
     QPainterPath cap;
-    cap.moveTo(-11, -30);
-    cap.cubicTo(-10, -44, 14, -46, 16, -22);
-    cap.lineTo(10, -22);
-    cap.cubicTo(8, -34, -2, -34, -11, -30);
-    p.fillPath(cap, lv(level + 0.2));
-    for (int i = 0; i < 5; ++i) rod(p, {-8.0 + i * 4, -38}, {-10.0 + i * 4, -31}, 0.8, level + 0.24);
+    cap.moveTo(-15, -28);
+    cap.cubicTo(-12, -46, 18, -46, 20, -18);
+    cap.lineTo(16, -8);
+    cap.cubicTo(14, -26, 6, -30, -4, -32);
+    cap.lineTo(-13, -24);
+    cap.closeSubpath();
+    domed(p, cap, level + 0.22, level + 0.32);
+    for (int i = 0; i < 6; ++i) rod(p, {-10.0 + i * 5, -40 + std::abs(i - 2) * 1.5}, {-13.0 + i * 5, -30}, 0.9, level + 0.34);
   } else {
-    rod(p, {10, -28}, {13, -14}, 3, level + 0.2);
+    QPainterPath back;
+    back.moveTo(6, -34);
+    back.cubicTo(16, -32, 20, -20, 18, -8);
+    back.lineTo(13, -10);
+    back.cubicTo(14, -20, 10, -28, 6, -34);
+    domed(p, back, level + 0.22, level + 0.3);
   }
-  // Sideburn.
-  rod(p, {4, -14}, {3, -5}, 2.4, level + 0.18);
+  rod(p, {4, -12}, {2, -1}, 3, level + 0.26);
   p.restore();
 }
 

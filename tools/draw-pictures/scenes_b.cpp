@@ -436,7 +436,8 @@ QImage topic07() {
         plainFlan(f, metal::nickel, 90);
         p = &f.relief();
         edgeLegend(*p, QString::fromUtf8(ranks[portrait % 8]), QString(), lvl, 190, 0, 14);
-        bust(*p, {0, 8}, 118, lvl, portrait * 7 % 6 + portrait / 6);
+        bust(*p, {0, 10}, 122, lvl, portrait * 7 % 6 + portrait / 6);
+        fin.depth = 1.3;
         ++portrait;
       }
       const QPointF c(43 + col * 85.7, 44 + row * 86.2);
@@ -450,38 +451,36 @@ QImage topic07() {
 namespace {
 
 void judoka(QPainter& p, double lvl) {
-  // The thrower bends forward; the thrown one arcs over his back.
-  p.save();
-  QPainterPath thrower;
-  rod(p, {-6, 28}, {-2, 10}, 5, lvl + 0.1);
-  rod(p, {8, 28}, {4, 10}, 5, lvl + 0.1);
-  QPainterPath torso;
-  torso.moveTo(-6, 12);
-  torso.quadTo(-4, -2, 10, -8);
-  torso.lineTo(14, -2);
-  torso.quadTo(4, 4, 6, 12);
-  torso.closeSubpath();
-  domed(p, torso, lvl + 0.08, lvl + 0.18);
-  p.setBrush(lv(lvl + 0.2));
-  p.drawEllipse(QPointF(14, -10), 4, 4.5);
-  rod(p, {10, -6}, {2, -18}, 3.2, lvl + 0.16);
-  rod(p, {8, -2}, {-6, -10}, 3.2, lvl + 0.16);
-  // Thrown wrestler upside down over the shoulder.
-  QPainterPath flying;
-  flying.moveTo(-2, -14);
-  flying.quadTo(-14, -26, -28, -22);
-  flying.lineTo(-28, -14);
-  flying.quadTo(-14, -18, -4, -8);
-  flying.closeSubpath();
-  domed(p, flying, lvl + 0.06, lvl + 0.16);
-  rod(p, {-26, -18}, {-40, -30}, 4.5, lvl + 0.12);
-  rod(p, {-24, -20}, {-34, -38}, 4.5, lvl + 0.1);
-  p.drawEllipse(QPointF(0, -4), 4, 4.5);
-  rod(p, {-4, -10}, {4, 2}, 3, lvl + 0.14);
-  // Belts.
-  rod(p, {-5, 10}, {6, 9}, 1.8, lvl + 0.22);
-  p.setBrush(Qt::NoBrush);
-  p.restore();
+  // A shoulder throw: the thrower bends forward on bent knees, the thrown one goes over
+  // his back head first, legs in the air. Limbs are rods between joints.
+  const double t = lvl + 0.16, th = lvl + 0.08;
+  // The thrown wrestler, behind.
+  rod(p, {4, -26}, {14, -36}, 6, th);
+  rod(p, {14, -36}, {25, -31}, 5.5, th);
+  rod(p, {4, -26}, {9, -41}, 6, th);
+  rod(p, {9, -41}, {20, -47}, 5.5, th);
+  rod(p, {-18, -12}, {4, -26}, 10, th + 0.02);
+  rod(p, {-18, -12}, {-27, -20}, 4.5, th);
+  rod(p, {-27, -20}, {-31, -30}, 4, th);
+  QPainterPath h2;
+  h2.addEllipse(QPointF(-23, -3), 5, 5.5);
+  domed(p, h2, th, th + 0.1);
+  // The thrower, in front.
+  rod(p, {-14, 34}, {-12, 20}, 6.5, t);
+  rod(p, {-12, 20}, {0, 8}, 7, t);
+  rod(p, {10, 34}, {8, 20}, 6.5, t);
+  rod(p, {8, 20}, {0, 8}, 7, t);
+  rod(p, {0, 8}, {-8, -8}, 12, t + 0.02);
+  rod(p, {-8, -8}, {-18, -2}, 5, t + 0.04);
+  rod(p, {-18, -2}, {-20, -12}, 4.5, t + 0.04);
+  rod(p, {-8, -8}, {-2, -18}, 5, t + 0.04);
+  QPainterPath h1;
+  h1.addEllipse(QPointF(-15, -11), 5, 5.5);
+  domed(p, h1, t, t + 0.12);
+  rod(p, {-4, 4}, {5, 6}, 2.2, t + 0.08);
+  rod(p, {-10, -6}, {-3, 2}, 1.0, t + 0.06);
+  // Mat line.
+  rod(p, {-28, 36}, {24, 36}, 1.5, lvl + 0.04);
 }
 
 }  // namespace
@@ -505,8 +504,9 @@ QImage topic08() {
     rect.addRect(QRectF(-43, -41, 60, 72));
     p.fillPath(rect, lv(lvl + 0.08));
     p.save();
-    p.translate(-13, 2);
-    p.scale(0.95, 0.95);
+    p.setClipRect(QRectF(-43, -41, 60, 72));
+    p.translate(-12, -6);
+    p.scale(0.92, 0.92);
     judoka(p, lvl);
     p.restore();
     // Championship emblem to the right of the picture.
@@ -881,54 +881,87 @@ QImage topic10() {
 
 namespace {
 
-// Printed mascots: 0 hare, 1 leopard, 2 polar bear, standing at `feet`.
+// Printed mascots: 0 hare, 1 snow leopard, 2 polar bear, standing at `feet`, `h` units tall.
 void mascot(Face& f, int kind, QPointF feet, double h) {
   QPainter& pr = f.print();
   QPainter& rl = f.relief();
   const double u = h / 10;
-  const QColor body[] = {QColor(245, 240, 232), QColor(222, 222, 214), QColor(250, 252, 255)};
-  const QColor accent[] = {QColor(236, 110, 40), QColor(70, 70, 76), QColor(60, 120, 210)};
-  auto both = [&](const QPainterPath& path, const QColor& c, double level) {
-    pr.fillPath(path, c);
-    domed(rl, path, level, level + 0.08);
+  const QColor body[] = {QColor(250, 249, 246), QColor(236, 234, 228), QColor(252, 253, 255)};
+  const QColor accent[] = {QColor(232, 96, 38), QColor(52, 118, 200), QColor(36, 104, 196)};
+  const QColor dark(36, 34, 40);
+  auto at = [&](double x, double y) { return QPointF(feet.x() + x * u, feet.y() - y * u); };
+  auto oval = [&](double x, double y, double rx, double ry) {
+    QPainterPath o;
+    o.addEllipse(at(x, y), rx * u, ry * u);
+    return o;
   };
-  QPainterPath torso;
-  torso.addEllipse(QPointF(feet.x(), feet.y() - 3 * u), 2.4 * u, 3 * u);
-  both(torso, body[kind], 0.5);
-  QPainterPath head;
-  head.addEllipse(QPointF(feet.x(), feet.y() - 7.2 * u), 2.2 * u, 2.0 * u);
-  for (int sgn = -1; sgn <= 1; sgn += 2) {
-    QPainterPath ear;
-    if (kind == 0)
-      ear.addEllipse(QPointF(feet.x() + sgn * 1.1 * u, feet.y() - 10.2 * u), 0.6 * u, 1.8 * u);
-    else
-      ear.addEllipse(QPointF(feet.x() + sgn * 1.6 * u, feet.y() - 8.8 * u), 0.7 * u, 0.7 * u);
-    both(ear, kind == 0 ? body[0] : accent[kind], 0.54);
+  auto part = [&](const QPainterPath& path, const QColor& c, double level) {
+    pr.fillPath(path, c);
+    domed(rl, path, level, level + 0.1);
+  };
+  auto ink = [&](const QPainterPath& path, const QColor& c) { pr.fillPath(path, c); };
+  const QColor b = body[kind], a = accent[kind];
+  // Leopard's tail curls up behind.
+  if (kind == 1) {
+    QPainterPath tail;
+    tail.moveTo(at(1.8, 1.5));
+    tail.cubicTo(at(4.8, 1.2), at(5.2, 4.5), at(3.8, 6.0));
+    QPainterPath thick = QPainterPathStroker(QPen(Qt::black, 1.1 * u, Qt::SolidLine, Qt::RoundCap)).createStroke(tail);
+    part(thick, b, 0.5);
+    for (int i = 0; i < 3; ++i) ink(oval(3.6 + i * 0.5, 1.6 + i * 1.5, 0.45, 0.3), QColor(90, 90, 96));
   }
-  both(head, body[kind], 0.54);
-  QPainterPath scarf;
-  scarf.addRect(QRectF(feet.x() - 2 * u, feet.y() - 5.6 * u, 4 * u, 0.9 * u));
-  pr.fillPath(scarf, accent[kind]);
-  if (kind == 1)
-    for (int i = 0; i < 6; ++i) {
-      QPainterPath spot;
-      spot.addEllipse(QPointF(feet.x() + (i % 3 - 1) * 1.3 * u, feet.y() - (1.6 + i / 3 * 2.0) * u), 0.35 * u, 0.35 * u);
-      pr.fillPath(spot, accent[1]);
-    }
+  for (int sgn = -1; sgn <= 1; sgn += 2) part(oval(sgn * 1.1, 0.6, 1.05, 0.7), kind == 0 ? a : b, 0.52);
+  part(oval(0, 2.9, 2.3, 2.6), b, 0.52);
+  ink(oval(0, 2.6, 1.4, 1.8), kind == 2 ? QColor(226, 238, 250) : QColor(255, 255, 255));
   for (int sgn = -1; sgn <= 1; sgn += 2) {
-    QPainterPath eye;
-    eye.addEllipse(QPointF(feet.x() + sgn * 0.8 * u, feet.y() - 7.5 * u), 0.3 * u, 0.4 * u);
-    pr.fillPath(eye, QColor(30, 30, 40));
-    QPainterPath foot;
-    foot.addEllipse(QPointF(feet.x() + sgn * 1.2 * u, feet.y() - 0.3 * u), 1.0 * u, 0.5 * u);
-    both(foot, accent[kind], 0.5);
     QPainterPath arm;
-    arm.addEllipse(QPointF(feet.x() + sgn * 2.6 * u, feet.y() - 3.6 * u), 0.7 * u, 1.4 * u);
-    both(arm, body[kind], 0.52);
+    arm.addEllipse(QPointF(0, 0), 0.8 * u, 1.6 * u);
+    QTransform t;
+    t.translate(at(sgn * 2.4, 3.4).x(), at(sgn * 2.4, 3.4).y());
+    t.rotate(sgn * -25);
+    part(t.map(arm), b, 0.54);
   }
-  QPainterPath nose;
-  nose.addEllipse(QPointF(feet.x(), feet.y() - 6.7 * u), 0.45 * u, 0.35 * u);
-  pr.fillPath(nose, kind == 2 ? accent[2] : QColor(40, 30, 30));
+  // Ears, head, muzzle.
+  if (kind == 0) {
+    for (int sgn = -1; sgn <= 1; sgn += 2) {
+      QPainterPath ear;
+      ear.addEllipse(QPointF(0, 0), 0.75 * u, 2.3 * u);
+      QTransform t;
+      t.translate(at(sgn * 1.0, 9.6).x(), at(sgn * 1.0, 9.6).y());
+      t.rotate(sgn * 12);
+      part(t.map(ear), b, 0.56);
+      QPainterPath inner;
+      inner.addEllipse(QPointF(0, 0), 0.35 * u, 1.7 * u);
+      ink(t.map(inner), QColor(244, 168, 170));
+    }
+  } else {
+    for (int sgn = -1; sgn <= 1; sgn += 2) {
+      part(oval(sgn * 1.9, 8.4, 0.8, 0.8), b, 0.56);
+      ink(oval(sgn * 1.9, 8.4, 0.4, 0.4), kind == 1 ? QColor(120, 120, 126) : QColor(200, 214, 232));
+    }
+  }
+  part(oval(0, 6.6, 2.6, 2.3), b, 0.58);
+  if (kind == 1)
+    for (const QPointF& sp : {QPointF(-1.6, 7.6), QPointF(1.5, 7.8), QPointF(-2.0, 6.0), QPointF(2.1, 6.2),
+                              QPointF(0, 8.3), QPointF(-1.4, 3.8), QPointF(1.3, 2.2), QPointF(-0.9, 1.6), QPointF(1.6, 4.4)}) {
+      QPainterPath ring = oval(sp.x(), sp.y(), 0.42, 0.36).subtracted(oval(sp.x(), sp.y(), 0.2, 0.16));
+      ink(ring, QColor(84, 84, 92));
+    }
+  ink(oval(0, 5.9, 1.3, 0.9), QColor(255, 255, 255));
+  for (int sgn = -1; sgn <= 1; sgn += 2) {
+    ink(oval(sgn * 0.95, 7.0, 0.38, 0.48), dark);
+    ink(oval(sgn * 0.95 + 0.12, 7.15, 0.12, 0.14), Qt::white);
+  }
+  ink(oval(0, 6.25, 0.4, 0.3), kind == 0 ? QColor(230, 120, 130) : dark);
+  QPainterPath mouth;
+  mouth.moveTo(at(-0.5, 5.7));
+  mouth.quadTo(at(0, 5.3), at(0.5, 5.7));
+  pr.strokePath(mouth, QPen(dark, 0.16 * u));
+  // Scarf at the neck with a hanging end.
+  QPainterPath scarf;
+  scarf.addRoundedRect(QRectF(at(-2.0, 4.9), at(2.0, 4.2)).normalized(), 0.3 * u, 0.3 * u);
+  scarf.addRect(QRectF(at(0.6, 4.3), at(1.3, 2.8)).normalized());
+  part(scarf, a, 0.6);
 }
 
 QImage gamesCoin(double dWork, int kind, uint32_t seed) {
@@ -975,26 +1008,26 @@ QImage gamesCoin(double dWork, int kind, uint32_t seed) {
       pr.restore();
       domed(p, m.intersected(circlePath({0, 0}, 84)), lvl - 0.02, lvl + 0.06);
       pr.setPen(Qt::NoPen);
-      centredText(pr, QStringLiteral("СОЧИ"), sans(true), 24, {0, -42}, QColor(255, 255, 255));
-      centredText(pr, QStringLiteral("2014"), sans(true), 20, {0, -20}, QColor(255, 255, 255));
+      centredText(pr, QStringLiteral("СОЧИ"), sans(true), 24, {0, -48}, QColor(255, 255, 255));
+      centredText(pr, QStringLiteral("2014"), sans(true), 19, {0, -30}, QColor(255, 255, 255));
       break;
     }
     case 2:  // three mascots, coloured
-      edgeLegend(p, QStringLiteral("ЗИМНИЕ ИГРЫ"), QStringLiteral("СОЧИ 2014"), lvl, 150, 110, 16);
-      mascot(f, 0, {-34, 50}, 60);
-      mascot(f, 1, {0, 44}, 66);
-      mascot(f, 2, {34, 50}, 60);
+      edgeLegend(p, QStringLiteral("СОЧИ 2014"), QString(), lvl, 150, 110, 16);
+      mascot(f, 0, {-36, 58}, 74);
+      mascot(f, 2, {36, 58}, 70);
+      mascot(f, 1, {0, 64}, 82);
       break;
     case 3:  // two mascots
-      edgeLegend(p, QStringLiteral("ЗИМНИЕ ИГРЫ"), QStringLiteral("СОЧИ 2014"), lvl, 150, 110, 16);
-      mascot(f, 1, {-20, 48}, 70);
-      mascot(f, 0, {22, 48}, 70);
+      edgeLegend(p, QStringLiteral("СОЧИ 2014"), QString(), lvl, 150, 110, 16);
+      mascot(f, 1, {-24, 62}, 92);
+      mascot(f, 0, {26, 62}, 88);
       break;
     default:
-      edgeLegend(p, QStringLiteral("ЗИМНИЕ ИГРЫ"), QStringLiteral("СОЧИ 2014"), lvl, 150, 110, 16);
-      mascot(f, 2, {-32, 50}, 58);
-      mascot(f, 0, {0, 50}, 66);
-      mascot(f, 1, {32, 50}, 58);
+      edgeLegend(p, QStringLiteral("СОЧИ 2014"), QString(), lvl, 150, 110, 16);
+      mascot(f, 2, {-36, 58}, 70);
+      mascot(f, 1, {36, 58}, 70);
+      mascot(f, 0, {0, 64}, 80);
       break;
   }
   Finish fin;
@@ -1014,9 +1047,9 @@ void capsule(QPainter& p, QPointF c, double r, bool square) {
   inner.addEllipse(c, r * 0.8, r * 0.8);
   QRadialGradient g(c, r);
   g.setColorAt(0.78, QColor(255, 255, 255, 0));
-  g.setColorAt(0.86, QColor(255, 255, 255, 70));
-  g.setColorAt(0.97, QColor(255, 255, 255, 140));
-  g.setColorAt(1.0, QColor(120, 130, 140, 160));
+  g.setColorAt(0.86, QColor(255, 255, 255, square ? 18 : 60));
+  g.setColorAt(0.97, QColor(255, 255, 255, square ? 40 : 130));
+  g.setColorAt(1.0, QColor(120, 130, 140, square ? 60 : 150));
   p.fillPath(outer.subtracted(inner), g);
   QPen edge(QColor(255, 255, 255, 170), r * 0.03);
   p.strokePath(outer, edge);
