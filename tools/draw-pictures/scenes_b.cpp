@@ -370,17 +370,18 @@ void coatOfArmsCoin(Face& f, const QString& city, int which) {
   plainFlan(f, metal::paleBrass, 90);
   QPainter& p = f.relief();
   const double lvl = 0.5;
-  edgeLegend(p, QStringLiteral("ГОРОДА ВОИНСКОЙ СЛАВЫ"), city, lvl + 0.04, 170, 150, 14);
+  edgeLegend(p, QStringLiteral("ГОРОДА ВОИНСКОЙ СЛАВЫ"), QString(), lvl + 0.04, 170, 0, 13);
+  edgeLegend(p, QString(), city, lvl + 0.06, 0, 130, 20);
   QPainterPath sh;
-  shieldPath(sh, 66, 78);
-  sh.translate(0, 0);
+  shieldPath(sh, 64, 76);
+  sh.translate(0, -2);
   p.fillPath(sh, lv(lvl + 0.12));
   QTransform t;
   t.scale(0.88, 0.9);
   p.fillPath(t.map(sh), lv(0.36));
   p.save();
-  p.translate(0, 0);
-  p.scale(1.2, 1.2);
+  p.translate(0, -2);
+  p.scale(1.4, 1.4);
   charge(p, which, 0.36);
   p.restore();
 }
@@ -692,12 +693,12 @@ void heroCityCoin(Face& f, int which, const QString& city) {
   const double lvl = 0.5;
   edgeLegend(p, QString(), city, lvl + 0.04, 0, 150, 17);
   // The hero's star hangs from its ribbon block on the left.
-  p.fillRect(QRectF(-66, -34, 16, 8), lv(lvl + 0.1));
-  p.fillRect(QRectF(-64, -32, 12, 4), lv(lvl + 0.04));
-  facetedStar(p, {-58, -10}, 14, lvl + 0.02, lvl + 0.18);
+  p.fillRect(QRectF(-72, -36, 16, 8), lv(lvl + 0.1));
+  p.fillRect(QRectF(-70, -34, 12, 4), lv(lvl + 0.04));
+  facetedStar(p, {-64, -13}, 13, lvl + 0.02, lvl + 0.18);
   p.save();
-  p.translate(8, 0);
-  p.scale(0.92, 0.92);
+  p.translate(12, 2);
+  p.scale(1.22, 1.22);
   switch (which) {
     case 0: lorryOnIce(p, lvl); break;
     case 1: soldiersInRuins(p, lvl); break;
@@ -708,7 +709,7 @@ void heroCityCoin(Face& f, int which, const QString& city) {
     default: fieldGun(p, lvl); break;
   }
   p.restore();
-  centredText(p, QStringLiteral("1941-1945"), sans(true), 9, {8, -48}, lv(lvl + 0.04));
+  centredText(p, QStringLiteral("1941-1945"), sans(true), 10, {8, -58}, lv(lvl + 0.04));
 }
 
 }  // namespace
@@ -718,14 +719,15 @@ QImage topic09() {
   whiteGround(s, 19);
   static const char* const cities[] = {"ЛЕНИНГРАД",     "СТАЛИНГРАД", "МОСКВА", "СМОЛЕНСК",
                                        "НОВОРОССИЙСК", "МУРМАНСК",   "ТУЛА"};
-  const double d = 158;
-  const QPointF centres[] = {{80, 80},   {224, 79},  {368, 81},  {80, 222},
-                             {224, 221}, {368, 223}, {80, 362}};
+  const double d = 154;
+  const QPointF centres[] = {{78, 78},   {223, 77},  {368, 79},  {78, 225},
+                             {223, 224}, {368, 226}, {78, 360}};
   Shadow sh;
   sh.softness = 0.04;
   sh.dx = 0.02;
   sh.dy = 0.03;
-  for (int i = 0; i < 7; ++i) {
+  // The lower rows go down first, so each coin's name stays clear of the one below it.
+  for (int i : {6, 3, 4, 5, 0, 1, 2}) {
     Face f(s.work(d));
     heroCityCoin(f, i, QString::fromUtf8(cities[i]));
     Finish fin;
