@@ -96,8 +96,9 @@ void laurelArc(QPainter& p, double radius, double fromDeg, double toDeg, double 
     const double a = fromDeg + (toDeg - fromDeg) * (i + 0.5) / steps;
     const QPointF at = polar(radius, a);
     const double tangent = a + 90 * dir;
-    blade(p, at, tangent - 35, leaf, leaf * 0.45, level + 0.04, level - 0.02);
-    blade(p, at, tangent + 35, leaf, leaf * 0.45, level + 0.04, level - 0.02);
+    const double len = leaf * (1.0 - 0.35 * i / steps);
+    blade(p, at, tangent - 38, len, len * 0.55, level + 0.05, level - 0.01);
+    blade(p, at, tangent + 38, len, len * 0.55, level + 0.05, level - 0.01);
   }
 }
 
@@ -440,8 +441,11 @@ void tenRoubleReverse(Face& f, const QString& year) {
   const QFont numeral = dejavu(true);
   centredText(p, QStringLiteral("10"), numeral, 62, {0, 14}, lv(raised + 0.06));
   centredText(p, QStringLiteral("РУБЛЕЙ"), sans(true), 15, {0, 37}, lv(raised), 60);
-  // A latent image sits in the zero; two fine lines frame the value.
-  rod(p, {-40, -40}, {40, -40}, 0.9, raised - 0.05);
+  // Latent image in the zero: fine lines that show a different figure at each tilt.
+  p.save();
+  p.setClipPath(circlePath({17, -7}, 7));
+  for (int i = -5; i <= 5; ++i) rod(p, {6.0, -7.0 + i * 1.6}, {28.0, -7.0 + i * 1.6}, 0.6, raised - 0.12);
+  p.restore();
   // Ring: the issuer on top, the year below, sprigs at the sides.
   arcText(p, QStringLiteral("БАНК РОССИИ"), sans(true), 15, 72, -90, true, lv(raised + 0.04), 1.2);
   arcText(p, year, sans(true), 15, 84, 90, false, lv(raised + 0.04), 1.5);
@@ -449,7 +453,7 @@ void tenRoubleReverse(Face& f, const QString& year) {
   for (int sgn = -1; sgn <= 1; sgn += 2) {
     q.save();
     q.scale(sgn, 1);
-    laurelArc(q, 77, 152, 116, 8, raised);
+    laurelArc(q, 77, 160, 112, 10, raised);
     q.restore();
   }
   // Mint mark under the value.

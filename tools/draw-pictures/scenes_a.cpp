@@ -263,37 +263,41 @@ void flameCoin(Face& f) {
   const double lvl = 0.5;
   ringLegend(p, QStringLiteral("НИКТО НЕ ЗАБЫТ"), QStringLiteral("НИЧТО НЕ ЗАБЫТО"), lvl + 0.02, 150, 140);
   // "60" of striped ribbon behind the flame.
-  QPainterPath sixty = textPath(QStringLiteral("60"), dejavu(true), 72);
+  QPainterPath sixty = textPath(QStringLiteral("60"), dejavu(true), 70);
   const QRectF br = sixty.boundingRect();
-  sixty.translate(-br.center().x(), -br.center().y() - 8);
-  p.fillPath(sixty, lv(lvl));
+  sixty.translate(-br.center().x(), -br.center().y() - 12);
+  p.fillPath(sixty, lv(lvl - 0.02));
   p.save();
   p.setClipPath(sixty);
-  for (int i = -20; i < 20; ++i) {
+  for (int i = -24; i < 24; ++i) {
     QPainterPath stripe;
-    stripe.addRect(QRectF(i * 6.0, -80, 3.0, 160));
+    stripe.addRect(QRectF(i * 5.0, -80, 2.4, 160));
     QTransform t;
-    t.rotate(-35);
-    p.fillPath(t.map(stripe), lv(lvl + 0.07));
+    t.rotate(-40);
+    p.fillPath(t.map(stripe), lv(lvl + 0.08));
   }
   p.restore();
-  // Star with the years, the flame rising from it.
-  facetedStar(p, {0, 28}, 27, lvl + 0.02, lvl + 0.16);
-  centredText(p, QStringLiteral("1941-1945"), sans(true), 7.5, {0, 31}, lv(lvl + 0.2));
+  p.strokePath(sixty, QPen(lv(lvl + 0.1), 1.0));
+  // The flame, rising in tongues from the star.
   QPainterPath flame;
-  flame.moveTo(-11, 14);
-  flame.cubicTo(-22, -2, -8, -14, -12, -30);
-  flame.cubicTo(-4, -22, -2, -24, 0, -46);
-  flame.cubicTo(4, -30, 12, -26, 10, -36);
-  flame.cubicTo(20, -20, 16, -4, 11, 14);
+  flame.moveTo(-13, 16);
+  flame.cubicTo(-24, 2, -16, -14, -17, -26);
+  flame.cubicTo(-11, -18, -9, -18, -8, -22);
+  flame.cubicTo(-8, -34, -2, -42, 1, -54);
+  flame.cubicTo(4, -40, 10, -34, 9, -24);
+  flame.cubicTo(12, -26, 15, -30, 15, -36);
+  flame.cubicTo(24, -18, 18, 2, 13, 16);
   flame.closeSubpath();
-  domed(p, flame, lvl + 0.08, lvl + 0.22);
+  domed(p, flame, lvl + 0.14, lvl + 0.3);
   QPainterPath inner;
-  inner.moveTo(-5, 12);
-  inner.cubicTo(-10, 0, -2, -10, 0, -22);
-  inner.cubicTo(4, -10, 10, 0, 5, 12);
+  inner.moveTo(-6, 14);
+  inner.cubicTo(-12, 0, -4, -14, 0, -28);
+  inner.cubicTo(4, -14, 12, 0, 6, 14);
   inner.closeSubpath();
-  p.fillPath(inner, lv(lvl + 0.13));
+  domed(p, inner, lvl + 0.2, lvl + 0.34);
+  // Star with the years.
+  facetedStar(p, {0, 28}, 34, lvl + 0.06, lvl + 0.22);
+  centredText(p, QStringLiteral("1941-1945"), sans(true), 7.5, {0, 31}, lv(lvl + 0.3));
 }
 
 void soldierCoin(Face& f) {
@@ -315,31 +319,59 @@ void soldierCoin(Face& f) {
   p.strokePath(lines, QPen(lv(lvl + 0.04), 2.2));
   p.restore();
   ringLegend(p, QStringLiteral("55 ЛЕТ ВЕЛИКОЙ ПОБЕДЫ"), QStringLiteral("1941-1945"), lvl + 0.04, 150, 60);
-  // Soldier in helmet and greatcoat, rifle over the shoulder.
+  // Soldier in helmet and cape-coat, a submachine gun across his chest.
   QPainterPath coat;
-  coat.moveTo(-16, 52);
-  coat.lineTo(-19, 4);
-  coat.quadTo(-18, -10, -8, -14);
-  coat.lineTo(8, -14);
-  coat.quadTo(18, -10, 19, 4);
-  coat.lineTo(17, 52);
+  coat.moveTo(-28, 56);
+  coat.cubicTo(-30, 30, -26, 2, -12, -4);
+  coat.lineTo(12, -4);
+  coat.cubicTo(26, 2, 30, 30, 28, 56);
   coat.closeSubpath();
+  p.save();
+  p.setClipPath(circlePath({0, 0}, 60));
   domed(p, coat, lvl + 0.04, lvl + 0.16);
-  rod(p, {-12, 0}, {-4, 18}, 5, lvl + 0.18);
-  rod(p, {13, 0}, {10, 22}, 5, lvl + 0.18);
-  rod(p, {14, 28}, {24, -44}, 2.4, lvl + 0.2);
+  rod(p, {-6, -2}, {-10, 56}, 1.2, lvl + 0.2);
+  p.restore();
+  QPainterPath collar;
+  collar.moveTo(-9, -6);
+  collar.lineTo(0, 4);
+  collar.lineTo(9, -6);
+  collar.lineTo(7, -9);
+  collar.lineTo(-7, -9);
+  collar.closeSubpath();
+  p.fillPath(collar, lv(lvl + 0.2));
+  // Gun: barrel with its cooling jacket, drum and stock; the arms holding it.
+  rod(p, {-22, 34}, {24, 8}, 4, lvl + 0.24);
+  rod(p, {16, 12}, {30, 4}, 2.2, lvl + 0.26);
+  QPainterPath drum;
+  drum.addEllipse(QPointF(2, 26), 6.5, 6.5);
+  domed(p, drum, lvl + 0.22, lvl + 0.3);
+  rod(p, {-20, 6}, {-16, 28}, 6, lvl + 0.2);
+  rod(p, {-16, 28}, {-6, 28}, 5.5, lvl + 0.22);
+  rod(p, {20, 4}, {14, 16}, 6, lvl + 0.2);
+  // Head in profile to the left under the helmet.
+  QPainterPath neck;
+  neck.addRect(-5, -14, 10, 8);
+  p.fillPath(neck, lv(lvl + 0.14));
   QPainterPath head;
-  head.addEllipse(QPointF(0, -21), 7, 8.5);
-  domed(p, head, lvl + 0.1, lvl + 0.22);
+  head.moveTo(-9, -20);
+  head.lineTo(-11.5, -16);  // nose
+  head.lineTo(-9, -14);
+  head.lineTo(-9.5, -11);   // lips
+  head.quadTo(-8, -7, -2, -8);
+  head.quadTo(8, -9, 8, -18);
+  head.lineTo(-8, -23);
+  head.closeSubpath();
+  domed(p, head, lvl + 0.14, lvl + 0.26);
   QPainterPath helmet;
-  helmet.moveTo(-10, -22);
-  helmet.cubicTo(-10, -38, 10, -38, 10, -22);
-  helmet.lineTo(11.5, -20);
-  helmet.lineTo(-11.5, -20);
+  helmet.moveTo(-12, -21);
+  helmet.cubicTo(-12, -38, 12, -40, 13, -22);
+  helmet.lineTo(16, -14);
+  helmet.lineTo(10, -16);
+  helmet.lineTo(9, -20);
   helmet.closeSubpath();
-  domed(p, helmet, lvl + 0.14, lvl + 0.26);
-  rod(p, {-6, -7}, {6, -7}, 2, lvl + 0.16);
-  for (int i = 0; i < 3; ++i) rod(p, {-16.0 + i * 2, 30.0 + i * 6}, {16.0 - i * 2, 30.0 + i * 6}, 0.8, lvl + 0.1);
+  domed(p, helmet, lvl + 0.18, lvl + 0.32);
+  rod(p, {-12, -21}, {10, -20}, 1.6, lvl + 0.3);
+  rod(p, {6, -16}, {2, -8}, 1.0, lvl + 0.22);
 }
 
 void cosmonautCoin(Face& f) {
@@ -361,31 +393,58 @@ void cosmonautCoin(Face& f) {
   domed(p, suit, lvl, lvl + 0.1);
   p.restore();
   QPainterPath ring;
-  ring.addEllipse(QPointF(0, 12), 24, 7);
-  p.fillPath(ring, lv(lvl + 0.14));
-  // Helmet with the country's letters across the brow.
+  ring.addEllipse(QPointF(0, 15), 26, 7.5);
+  domed(p, ring, lvl + 0.12, lvl + 0.2);
+  for (int sgn = -1; sgn <= 1; sgn += 2) rod(p, {sgn * 14.0, 24}, {sgn * 20.0, 56}, 3, lvl + 0.14);
+  // Helmet with the country's letters across the brow, a raised seal round the face.
   QPainterPath helmet;
-  helmet.addEllipse(QPointF(0, -16), 27, 30);
-  domed(p, helmet, lvl + 0.08, lvl + 0.28);
+  helmet.addEllipse(QPointF(0, -14), 29, 32);
+  domed(p, helmet, lvl + 0.08, lvl + 0.3);
+  QPainterPath seal = circlePath({0, -8}, 19.5);
+  seal = QPainterPath();
+  seal.addEllipse(QPointF(0, -8), 18.5, 21.5);
+  p.fillPath(seal, lv(lvl + 0.24));
   QPainterPath opening;
-  opening.addEllipse(QPointF(0, -10), 17, 20);
-  p.fillPath(opening, lv(lvl + 0.02));
-  centredText(p, QStringLiteral("СССР"), sans(true), 9, {0, -33}, lv(lvl + 0.32));
-  // Face: smiling, eyes, nose.
+  opening.addEllipse(QPointF(0, -8), 16, 19);
+  p.fillPath(opening, lv(lvl + 0.04));
+  centredText(p, QStringLiteral("СССР"), sans(true), 9, {0, -33.5}, lv(lvl + 0.36));
+  // Face, modelled: cheeks, brows, eyes, nose and a light smile.
   QPainterPath faceShape;
-  faceShape.addEllipse(QPointF(0, -8), 13.5, 17);
-  domed(p, faceShape, lvl + 0.06, lvl + 0.22);
+  faceShape.moveTo(0, -24);
+  faceShape.cubicTo(10, -24, 14, -16, 13, -8);
+  faceShape.cubicTo(12, 2, 6, 9, 0, 9);
+  faceShape.cubicTo(-6, 9, -12, 2, -13, -8);
+  faceShape.cubicTo(-14, -16, -10, -24, 0, -24);
+  domed(p, faceShape, lvl + 0.1, lvl + 0.26);
   for (int sgn = -1; sgn <= 1; sgn += 2) {
-    p.setBrush(lv(lvl + 0.1));
-    p.drawEllipse(QPointF(sgn * 5.2, -13), 2.4, 1.4);
-    rod(p, {sgn * 8.0, -17.5}, {sgn * 2.5, -17}, 1.2, lvl + 0.22);
+    QPainterPath cheek;
+    cheek.addEllipse(QPointF(sgn * 7, -3), 4.5, 4);
+    domed(p, cheek, lvl + 0.22, lvl + 0.28);
+    QPainterPath socket;
+    socket.addEllipse(QPointF(sgn * 5.2, -11), 3.4, 2.2);
+    p.fillPath(socket, lv(lvl + 0.17));
+    QPainterPath eye;
+    eye.addEllipse(QPointF(sgn * 5.0, -10.8), 1.9, 1.2);
+    domed(p, eye, lvl + 0.19, lvl + 0.23);
+    QPainterPath brow;
+    brow.moveTo(sgn * 9, -14);
+    brow.quadTo(sgn * 5.5, -16.5, sgn * 2, -14.5);
+    p.strokePath(brow, QPen(lv(lvl + 0.29), 1.6, Qt::SolidLine, Qt::RoundCap));
   }
-  p.setBrush(Qt::NoBrush);
-  rod(p, {0, -13}, {0, -5}, 2.2, lvl + 0.26);
+  QPainterPath nose;
+  nose.moveTo(-1.3, -13);
+  nose.lineTo(1.3, -13);
+  nose.lineTo(2.6, -4);
+  nose.quadTo(0, -2.5, -2.6, -4);
+  nose.closeSubpath();
+  domed(p, nose, lvl + 0.24, lvl + 0.33);
   QPainterPath smile;
-  smile.moveTo(-6, 0);
-  smile.quadTo(0, 5, 6, 0);
-  p.strokePath(smile, QPen(lv(lvl + 0.1), 1.5, Qt::SolidLine, Qt::RoundCap));
+  smile.moveTo(-5, 1);
+  smile.quadTo(0, 4, 5, 1);
+  p.strokePath(smile, QPen(lv(lvl + 0.14), 1.2, Qt::SolidLine, Qt::RoundCap));
+  QPainterPath lip;
+  lip.addEllipse(QPointF(0, 3.6), 3.2, 1.1);
+  p.fillPath(lip, lv(lvl + 0.25));
   // Facsimile signature across the suit.
   QPainterPath sig;
   sig.moveTo(-30, 40);
@@ -443,7 +502,7 @@ QImage topic04() {
     fin.seed = 52;
     s.placeCoin(f.render(fin), {273, 103}, whiteShadow());
   }
-  return s.result(1.6, 4, 1.1);
+  return s.result(1.6, 4, 0.85);
 }
 
 QImage topic05() {
