@@ -110,6 +110,8 @@ QImage Face::render(const Finish& f) {
 
   // Edge reeding: fine ribs in the outermost band.
   const int reeds = f.reeds >= 0 ? f.reeds : std::clamp(int(d * M_PI / (3.6 * 3)), 60, 200);
+  // On small coins the ribs blur into a fine texture rather than teeth.
+  const double reedDepth = 0.022 * std::min(1.0, d / 420.0);
   const double c = (d - 1) / 2.0;
 
   const double hscale = f.depth * 0.075 * d;
@@ -138,7 +140,7 @@ QImage Face::render(const Finish& f) {
           const double uu = (xx - c) / c, vv = (yy - c) / c;
           const double rr = std::sqrt(uu * uu + vv * vv);
           const double band = smoothstep(0.955, 0.985, rr);
-          if (band > 0) hv += 0.022 * band * std::sin(reeds * std::atan2(vv, uu));
+          if (band > 0) hv += reedDepth * band * std::sin(reeds * std::atan2(vv, uu));
         }
         // Satin texture of struck metal.
         hv += 0.0035 * (hashUnit(xx, yy, f.seed) - 0.5);
@@ -191,7 +193,7 @@ QImage Face::render(const Finish& f) {
         lum = mirrorL * (1 - frosted) + matteL * frosted;
         spec = mirrorS * (1 - frosted) + matteS * frosted;
       } else {
-        lum = 0.16 + 0.62 * diff + 0.22 * sky;
+        lum = 0.2 + 0.64 * diff + 0.26 * sky;
         spec = f.shine * (0.42 * soft + 0.55 * sharpSpec) + fill;
       }
       lum *= ao * tone;

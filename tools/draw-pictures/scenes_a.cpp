@@ -218,11 +218,17 @@ void censusCoin(Face& f) {
   const double lvl = 0.52;
   ringLegend(p, QStringLiteral("ВСЕРОССИЙСКАЯ ПЕРЕПИСЬ НАСЕЛЕНИЯ"), QStringLiteral("КАЖДЫЙ ИЗ НАС ВАЖЕН"), lvl, 200, 120);
   const struct {
-    double x, h, lean;
+    double x, h;
     bool skirt;
-  } people[] = {{-30, 44, 0.05, false}, {-17, 54, 0.02, true}, {-3, 64, 0, false}, {12, 56, -0.02, true},
-                {26, 46, -0.05, false}, {38, 30, -0.08, true}, {-41, 28, 0.1, false}};
-  for (const auto& m : people) figure(p, {m.x, 24}, m.h, lvl + (m.h > 50 ? 0.06 : 0.0), m.lean, m.skirt);
+  } people[] = {{-42, 30, true}, {-27, 46, false}, {-10, 62, false}, {8, 56, true},
+                {25, 44, false}, {40, 32, true}};
+  for (const auto& m : people) {
+    p.save();
+    p.translate(m.x, 24);
+    p.scale(0.82, 1);
+    figure(p, {0, 0}, m.h, lvl + (m.h > 50 ? 0.06 : 0.02), 0, m.skirt);
+    p.restore();
+  }
   QPainterPath box;
   box.addRoundedRect(QRectF(-24, 29, 48, 18), 2, 2);
   p.fillPath(box, lv(lvl + 0.06));

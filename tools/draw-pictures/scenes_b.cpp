@@ -426,11 +426,11 @@ QImage topic07() {
         p = &f.relief();
         edgeLegend(*p, QString::fromUtf8(battles[battle]), QStringLiteral("1812"), lvl, 170, 50, 16);
         switch (battle % 5) {
-          case 0: column(*p, {0, 4}, 1.4, lvl, false); break;
-          case 1: horseAndRider(*p, {-2, 12}, 1.45, lvl); break;
-          case 2: cannon(*p, {2, 6}, 1.45, lvl); break;
-          case 3: soldiersWithFlag(*p, {0, 4}, 1.25, lvl); break;
-          default: column(*p, {0, 4}, 1.4, lvl, true); break;
+          case 0: column(*p, {0, 2}, 1.55, lvl, false); break;
+          case 1: horseAndRider(*p, {-4, 12}, 1.85, lvl); break;
+          case 2: cannon(*p, {4, 4}, 1.9, lvl); break;
+          case 3: soldiersWithFlag(*p, {-2, 4}, 1.6, lvl); break;
+          default: column(*p, {0, 2}, 1.55, lvl, true); break;
         }
         ++battle;
       } else {
