@@ -29,8 +29,9 @@ void unitSpace(QPainter& p, int d) {
 
 }  // namespace
 
-Face::Face(int diameter)
+Face::Face(int diameter, double rotation)
     : d_(diameter),
+      rot_(rotation),
       relief_(diameter, diameter, QImage::Format_RGBA64_Premultiplied),
       colour_(diameter, diameter, QImage::Format_ARGB32_Premultiplied),
       print_(diameter, diameter, QImage::Format_ARGB32_Premultiplied),
@@ -47,6 +48,7 @@ QPainter& Face::open(std::unique_ptr<QPainter>& p, QImage& img) {
   if (!p) {
     p = std::make_unique<QPainter>(&img);
     unitSpace(*p, d_);
+    p->rotate(rot_);
   }
   return *p;
 }
@@ -149,7 +151,7 @@ QImage Face::render(const Finish& f) {
       const double gx = (height(x + 1, y) - height(x - 1, y)) * 0.5 * hscale;
       const double gy = (height(x, y + 1) - height(x, y - 1)) * 0.5 * hscale;
       const V3 n = norm({-gx, -gy, 1});
-      const V3 view = norm({-u * 0.42, -v * 0.42, 1});
+      const V3 view = norm({-u * 0.42 - f.viewX * 0.3, -v * 0.42 - f.viewY * 0.3, 1});
       const double nv = dot(n, view);
       const V3 refl = {2 * nv * n.x - view.x, 2 * nv * n.y - view.y, 2 * nv * n.z - view.z};
 

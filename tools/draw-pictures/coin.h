@@ -35,11 +35,14 @@ struct Finish {
   int reeds = -1;           // ribs on the edge; -1 picks from the size, 0 none
   int scratches = 14;       // hairlines from circulation
   uint32_t seed = 1;
+  // Where the coin lies under the camera, -1 .. 1 across the picture: moves the reflections.
+  double viewX = 0, viewY = 0;
 };
 
 class Face {
  public:
-  explicit Face(int diameter);
+  // `rotation` turns the design (not the light), as a coin lies at random on the table.
+  explicit Face(int diameter, double rotation = 0);
   ~Face();
   Face(const Face&) = delete;
   Face& operator=(const Face&) = delete;
@@ -59,6 +62,7 @@ class Face {
  private:
   QPainter& open(std::unique_ptr<QPainter>& p, QImage& img);
   int d_;
+  double rot_;
   QImage relief_, colour_, print_, outline_;
   std::unique_ptr<QPainter> pr_, pc_, pp_;
 };
@@ -111,6 +115,11 @@ class Scene {
   // Painter in output pixel units.
   QPainter& painter();
   void endPainter();
+  // Sets the finish's view for a coin centred at `centre` (output pixels).
+  void aim(Finish& f, QPointF centre) const {
+    f.viewX = centre.x() / w_ * 2 - 1;
+    f.viewY = centre.y() / h_ * 2 - 1;
+  }
   void placeCoin(const QImage& coin, QPointF centre, const Shadow& shadow);
   void placeImage(const QImage& img, QPointF topLeft);
   // Reduced to the output size with film grain and, for soft pictures, some blur.

@@ -135,10 +135,11 @@ QImage background() {
   const QPointF centres[] = {{172, 188}, {502, 184}, {832, 190}, {1162, 186}, {337, 555}, {667, 560}, {997, 553}};
   const int order[] = {0, 1, 5, 3, 4, 2, 6};
   for (int i = 0; i < 7; ++i) {
-    Face f(s.work(d));
+    Face f(s.work(d), (hashUnit(i, 0, 77) - 0.5) * 14);
     ministryCoin(f, order[i]);
     Finish fin;
     fin.seed = 100 + i;
+    s.aim(fin, centres[i]);
     s.placeCoin(f.render(fin), centres[i], sh);
   }
   return s.result(2.2, 7);
@@ -149,7 +150,7 @@ QImage topic01() {
   whiteGround(s, 11);
   const double d = 322;
   for (int side = 0; side < 2; ++side) {
-    Face f(s.work(d));
+    Face f(s.work(d), side ? 6 : -4);
     // A hand-struck flan is never quite round.
     QPainterPath flan;
     for (int i = 0; i <= 180; ++i) {
@@ -245,14 +246,14 @@ QImage topic02() {
   whiteGround(s, 12);
   const double d = 326;
   {
-    Face f(s.work(d));
+    Face f(s.work(d), -2.5);
     tenRoubleReverse(f, QStringLiteral("2010"));
     Finish fin;
     fin.seed = 31;
     s.placeCoin(f.render(fin), {168, 180}, whiteShadow());
   }
   {
-    Face f(s.work(d));
+    Face f(s.work(d), 3);
     censusCoin(f);
     Finish fin;
     fin.seed = 32;
@@ -474,14 +475,14 @@ QImage topic03() {
   Shadow sh;
   sh.opacity = 0.5;
   {
-    Face f(s.work(d));
+    Face f(s.work(d), 2);
     tenRoubleReverse(f, QStringLiteral("2005"));
     Finish fin;
     fin.seed = 41;
     s.placeCoin(f.render(fin), {124, 124}, sh);
   }
   {
-    Face f(s.work(d));
+    Face f(s.work(d), -3);
     flameCoin(f);
     Finish fin;
     fin.seed = 42;
@@ -495,14 +496,14 @@ QImage topic04() {
   whiteGround(s, 14);
   const double d = 176;
   {
-    Face f(s.work(d));
+    Face f(s.work(d), -1.5);
     tenRoubleReverse(f, QStringLiteral("2000"));
     Finish fin;
     fin.seed = 51;
     s.placeCoin(f.render(fin), {95, 103}, whiteShadow());
   }
   {
-    Face f(s.work(d));
+    Face f(s.work(d), 2.5);
     soldierCoin(f);
     Finish fin;
     fin.seed = 52;
@@ -516,14 +517,14 @@ QImage topic05() {
   whiteGround(s, 15);
   const double d = 232;
   {
-    Face f(s.work(d));
+    Face f(s.work(d), 3);
     cosmonautCoin(f);
     Finish fin;
     fin.seed = 61;
     s.placeCoin(f.render(fin), {124, 124}, whiteShadow());
   }
   {
-    Face f(s.work(d));
+    Face f(s.work(d), -2);
     tenRoubleReverse(f, QStringLiteral("2001"));
     Finish fin;
     fin.seed = 62;

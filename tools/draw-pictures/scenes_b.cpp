@@ -404,7 +404,7 @@ QImage topic07() {
   sh.softness = 0.05;
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < 7; ++col) {
-      Face f(s.work(d));
+      Face f(s.work(d), (hashUnit(row, col, 71) - 0.5) * 12);
       QPainter* p = nullptr;
       const double lvl = 0.5;
       Finish fin;
@@ -442,6 +442,7 @@ QImage topic07() {
         ++portrait;
       }
       const QPointF c(43 + col * 85.7, 44 + row * 86.2);
+      s.aim(fin, c);
       s.placeCoin(f.render(fin), c, sh);
     }
   return s.result(1.8, 7);
@@ -495,7 +496,7 @@ QImage topic08() {
   fin.fieldLevel = 0.3;
   fin.soften = 0.5;
   {
-    Face f(s.work(d));
+    Face f(s.work(d), -2);
     plainFlan(f, metal::gold, 91);
     QPainter& p = f.relief();
     const double lvl = 0.5;
@@ -523,7 +524,7 @@ QImage topic08() {
     s.placeCoin(f.render(fin), {114, 113}, Shadow{});
   }
   {
-    Face f(s.work(d));
+    Face f(s.work(d), 3);
     plainFlan(f, metal::gold, 91);
     QPainter& p = f.relief();
     const double lvl = 0.5;
@@ -728,10 +729,11 @@ QImage topic09() {
   sh.dy = 0.03;
   // The lower rows go down first, so each coin's name stays clear of the one below it.
   for (int i : {6, 3, 4, 5, 0, 1, 2}) {
-    Face f(s.work(d));
+    Face f(s.work(d), (hashUnit(i, 1, 91) - 0.5) * 12);
     heroCityCoin(f, i, QString::fromUtf8(cities[i]));
     Finish fin;
     fin.seed = uint32_t(900 + i);
+    s.aim(fin, centres[i]);
     s.placeCoin(f.render(fin), centres[i], sh);
   }
   return s.result(1.8, 9);
@@ -862,7 +864,7 @@ QImage topic10() {
   const int perRow[] = {6, 6, 6, 4};
   for (int row = 0; row < 4; ++row)
     for (int col = 0; col < perRow[row]; ++col) {
-      Face f(s.work(d));
+      Face f(s.work(d), (hashUnit(row, col, 101) - 0.5) * 12);
       int special = -1;
       if (row == 0 && col < 2) special = col;
       if (row == 1 && col >= 4) special = col - 2;
@@ -874,6 +876,7 @@ QImage topic10() {
       Finish fin;
       fin.seed = uint32_t(1000 + row * 6 + col);
       const QPointF c(45 + col * 88.6, 45 + row * 87);
+      s.aim(fin, c);
       s.placeCoin(f.render(fin), c, sh);
     }
   return s.result(1.8, 10);
