@@ -1,0 +1,21 @@
+# Runs a benchmark in its short mode and checks that it ends well and that its report ends with
+# the named lines, in that order, each with a number. What the numbers are is not checked.
+#   cmake -DPROGRAM=<benchmark> -DLINES=<name;name...> -P check_report.cmake
+execute_process(COMMAND ${PROGRAM} --short RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}")
+if(err)
+  message("${err}")
+endif()
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} --short failed: ${rc}")
+endif()
+if(out MATCHES "skipped\n$")
+  return()
+endif()
+set(tail "")
+foreach(name IN LISTS LINES)
+  string(APPEND tail "${name} [0-9]+\\.[0-9]+\n")
+endforeach()
+if(NOT out MATCHES "${tail}$")
+  message(FATAL_ERROR "the report does not end with the lines ${LINES}, each with a number")
+endif()
