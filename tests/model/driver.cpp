@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -144,6 +145,8 @@ std::optional<std::string> Session::step(const Action& a)
         return "no control has the focus to take the key";
     perform(a);
     hook_.failAt = -1;
+    // The event loop runs between a user's actions: what a command changed is repainted.
+    QCoreApplication::processEvents();
     last_ = model_.apply(a);
     return compare(last_);
 }
@@ -247,8 +250,10 @@ std::optional<Mismatch> replay(const std::vector<Action>& log)
     return std::nullopt;
 }
 
-std::vector<Action> shrink(std::vector<Action> log)
+std::vector<Action> shrink(std::vector<Action> log, long long deadlineMs)
 {
+    QElapsedTimer clock;
+    clock.start();
     std::optional<Mismatch> m = replay(log);
     if (!m || m->impossible)
         return log;
@@ -256,7 +261,7 @@ std::vector<Action> shrink(std::vector<Action> log)
     // Cut runs of actions first, halving their length, then single ones, till nothing more goes.
     for (size_t run = std::max<size_t>(1, log.size() / 2);; run = std::max<size_t>(1, run / 2)) {
         bool cut = false;
-        for (size_t at = 0; at + run <= log.size();) {
+        for (size_t at = 0; at + run <= log.size() && clock.elapsed() < deadlineMs;) {
             std::vector<Action> shorter = log;
             shorter.erase(shorter.begin() + std::ptrdiff_t(at), shorter.begin() + std::ptrdiff_t(at + run));
             if (std::optional<Mismatch> still = replay(shorter); still && !still->impossible) {
@@ -267,7 +272,7 @@ std::vector<Action> shrink(std::vector<Action> log)
                 at += run;
             }
         }
-        if (run == 1 && !cut)
+        if ((run == 1 && !cut) || clock.elapsed() >= deadlineMs)
             break;
     }
     return log;

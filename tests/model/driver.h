@@ -19,6 +19,7 @@ namespace model {
 
 class Session {
 public:
+
     Session();
     ~Session();
     Session(const Session&) = delete;
@@ -65,8 +66,9 @@ struct Mismatch {
 
 // Plays a whole log on a freshly built window, up to the first mismatch or impossible action.
 std::optional<Mismatch> replay(const std::vector<Action>& log);
-// The shortest failing prefix, then without every single action whose removal keeps it failing.
-std::vector<Action> shrink(std::vector<Action> log);
+// The shortest failing prefix, then without every single action whose removal keeps it failing;
+// past the deadline (milliseconds) it gives what it has reached.
+std::vector<Action> shrink(std::vector<Action> log, long long deadlineMs = 120000);
 
 // A small seeded generator, the same on every platform.
 class Random {

@@ -3,6 +3,7 @@
 // log replays as a row of replayed_data, or at once through ZELOVIR_MODEL_REPLAY.
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -40,9 +41,13 @@ QByteArray failureReport(std::uint64_t seed, int sequence, const std::vector<Act
     const std::optional<Mismatch> again = replay(shrunk);
     std::string text = "seed " + std::to_string(seed) + ", sequence " + std::to_string(sequence) + ": after action " +
                        std::to_string(m.index + 1) + " (" + format(log[m.index]) + "): " + m.what + "\n";
-    if (again)
+    if (again) {
+        std::string oneLine = formatLog(shrunk);
+        std::replace(oneLine.begin(), oneLine.end(), '\n', ';');
         text += "shrunk from " + std::to_string(m.index + 1) + " to " + std::to_string(shrunk.size()) +
-                " actions, failing with: " + again->what + "\n" + formatLog(shrunk);
+                " actions, failing with: " + again->what + "\n" + formatLog(shrunk) +
+                "replay: ZELOVIR_MODEL_REPLAY='" + oneLine + "' model_random_actions replayed\n";
+    }
     else
         text += "the failure did not come back on replay; the log as played:\n" +
                 formatLog(std::vector<Action>(log.begin(), log.begin() + std::ptrdiff_t(m.index + 1)));
@@ -123,25 +128,33 @@ private slots:
         // Logs of past failures and of edge cases, one action a line as the driver prints them.
         QTest::newRow("tab from exit reaches the glossary button, then the glossary once shown")
             << "press Tab\npress Tab\npress Tab\npress Tab\npress Tab\npress Tab\npress Tab\npress Tab\npress Tab\n"
-               "press Tab\npress Tab\npress Tab\npress Tab\npress Tab\npress Tab\npress Tab # on Cmdтермины\n"
-               "press Tab # back to Option1\npress Backtab\npress Space # the glossary\npress Tab # Text1\n"
-               "press A\npress Backspace\npress Return\npress Tab # Option1";
+               "press Tab\npress Tab\npress Tab\npress Tab\npress Tab # Command3\npress Tab # Cmdтермины\n"
+               "press Tab # Option1, the glossary being hidden\npress Backtab # Cmdтермины\n"
+               "press Space # shows the glossary\npress Tab # Text1\npress A\npress Backspace\npress Delete\n"
+               "press Return\npress Space\npress Left\npress Backtab # Cmdтермины\npress Tab # Text1\npress Tab # Option1";
         QTest::newRow("arrows wrap within each group and set what they reach")
-            << "press Up # Option10 set\npress Down # Option1\npress Left\n"
-               "click Option11 at 20,20\npress Down # Option12\npress Down # Option11\npress Escape\npress Return";
+            << "press Up # Option10, set\npress Down # Option1, set\npress Left # Option10\nclick Option11 at 20,20\n"
+               "press Down # Option12, set\npress Down # Option11\npress Escape\npress Return\npress Enter";
         QTest::newRow("arrows on a command button walk the tab order")
-            << "click Command2 at 40,20\npress Left\npress Up\npress Right\npress Down\npress Down\npress Right\n"
-               "press Right # Cmdтермины\npress Right # Option1, the glossary still hidden";
+            << "click Command2 at 40,20\npress Left # Command1\npress Right # Command2\npress Down # Command3\n"
+               "press Right # Cmdтермины\npress Down # Option1, the glossary being hidden\nclick Command1 at 40,20\n"
+               "press Up # Option12, set by nothing\npress Up # Option11, set";
         QTest::newRow("show with only a view does nothing, then the topic shows it")
             << "click Option12 at 10,10\nclick Command1 at 60,20\nclick Option4 at 100,30\npress Space\n"
-               "click Command1 at 60,20\nclick Option11 at 10,10\npress Space\nclick Command1 at 60,20";
+               "click Command1 at 60,20 # Label4\nclick Option11 at 10,10\npress Space\n"
+               "press Tab\npress Tab\npress Return # Image4 as well";
+        QTest::newRow("glossary is no toggle, and clear leaves it")
+            << "click Cmdтермины at 50,20\nclick Cmdтермины at 50,20\nclick Option2 at 30,30\nclick Option12 at 30,30\n"
+               "click Command1 at 50,20\nclick Command2 at 50,20\npress Tab\npress Tab\npress Tab # Text1";
         QTest::newRow("clear failing at its seventh write keeps the rest shown")
             << "click Option1 at 5,5\nclick Option12 at 5,5\nclick Command1 at 60,20\nclick Option11 at 5,5\n"
                "click Command1 at 60,20\nclick Option4 at 5,5\nclick Command1 at 60,20\nclick Option12 at 5,5\n"
-               "click Command1 at 60,20\nclick Command2 at 60,20 fail 7 0x80004005";
+               "click Command1 at 60,20\nclick Command2 at 60,20 fail 7 0x80004005 # Label4 and Image4 stay";
         QTest::newRow("a destroyed picture box fails the clear at its step")
             << "click Option3 at 5,5\nclick Option11 at 5,5\nclick Command1 at 60,20\nclick Option9 at 5,5\n"
-               "click Command1 at 60,20\ndestroy Image5\nclick Command2 at 60,20";
+               "click Command1 at 60,20\ndestroy Image5\nclick Command2 at 60,20 # Image3 hidden, Image9 stays";
+        QTest::newRow("exit by the keyboard")
+            << "press Backtab # Cmdтермины\npress Backtab # Command3\npress Return";
         if (const char* log = std::getenv("ZELOVIR_MODEL_REPLAY"); log && *log)
             QTest::newRow("ZELOVIR_MODEL_REPLAY") << QString::fromUtf8(log);
     }
