@@ -42,24 +42,33 @@ QImage windowIcon(int size, const QList<QRgb>& palette, int frame, int bar, int 
   QImage img(size, size, QImage::Format_Indexed8);
   img.setColorTable(palette);
   img.fill(uint(frame));
-  // Coordinates on a 32 grid, shrunk for the small image.
-  auto rect = [&](int x0, int y0, int x1, int y1, int idx) {
-    const double k = size / 32.0;
-    for (int y = int(y0 * k); y < int(y1 * k); ++y)
-      for (int x = int(x0 * k); x < int(x1 * k); ++x) img.setPixel(x, y, uint(idx));
+  auto rect = [&](int x0, int y0, int x1, int y1, int idx) {  // inclusive corners
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) img.setPixel(x, y, uint(idx));
   };
-  rect(2, 4, 30, 29, client);
-  rect(2, 4, 30, 12, bar);
-  rect(2, 12, 30, 13, frame);
-  if (shade >= 0) {
-    rect(28, 14, 30, 29, shade);
-    rect(2, 27, 30, 29, shade);
-  }
-  rect(4, 7, 14, 9, frame);
-  for (int i = 0; i < 3; ++i) {
-    const int x = 17 + i * 4;
-    rect(x, 6, x + 4, 11, frame);
-    rect(x + 1, 7, x + 3, 10, button);
+  if (size == 32) {
+    rect(2, 4, 29, 28, client);
+    rect(2, 4, 29, 10, bar);
+    rect(2, 11, 29, 11, frame);
+    if (shade >= 0) {
+      rect(28, 12, 29, 28, shade);
+      rect(2, 27, 29, 28, shade);
+    }
+    rect(4, 7, 12, 8, frame);
+    for (int x : {15, 20, 25}) {
+      rect(x, 6, x + 3, 9, frame);
+      rect(x + 1, 7, x + 2, 8, button);
+    }
+  } else {
+    rect(1, 2, 14, 13, client);
+    rect(1, 2, 14, 5, bar);
+    rect(1, 6, 14, 6, frame);
+    if (shade >= 0) {
+      rect(14, 7, 14, 13, shade);
+      rect(1, 13, 14, 13, shade);
+    }
+    rect(2, 3, 6, 4, frame);
+    for (int x : {9, 11, 13}) rect(x, 3, x, 4, frame);
   }
   return img;
 }
