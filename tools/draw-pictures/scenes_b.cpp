@@ -425,12 +425,38 @@ QImage topic07() {
         plainFlan(f, metal::nickel, 90);
         p = &f.relief();
         edgeLegend(*p, QString::fromUtf8(battles[battle]), QStringLiteral("1812"), lvl, 170, 50, 16);
+        // Each battle a small scene standing on its ground line.
+        rod(*p, {-62, 40}, {62, 40}, 1.6, lvl + 0.05);
         switch (battle % 5) {
-          case 0: column(*p, {0, 2}, 1.55, lvl, false); break;
-          case 1: horseAndRider(*p, {-4, 12}, 1.85, lvl); break;
-          case 2: cannon(*p, {4, 4}, 1.9, lvl); break;
-          case 3: soldiersWithFlag(*p, {-2, 4}, 1.6, lvl); break;
-          default: column(*p, {0, 2}, 1.55, lvl, true); break;
+          case 0:
+            column(*p, {0, -2}, 1.45, lvl, false);
+            cannon(*p, {-40, 32}, 0.7, lvl);
+            p->save();
+            p->scale(-1, 1);
+            cannon(*p, {-40, 32}, 0.7, lvl);
+            p->restore();
+            break;
+          case 1:
+            horseAndRider(*p, {16, 14}, 1.1, lvl - 0.04);
+            horseAndRider(*p, {-12, 20}, 1.35, lvl + 0.02);
+            break;
+          case 2:
+            cannon(*p, {8, 16}, 1.55, lvl);
+            for (int i = 0; i < 4; ++i) {
+              QPainterPath puff;
+              puff.addEllipse(QPointF(-34 + i * 9, -18 - i * 5), 8 - i, 7 - i);
+              domed(*p, puff, lvl + 0.02, lvl + 0.1);
+            }
+            figure(*p, {-40, 38}, 30, lvl + 0.08, 0.1);
+            break;
+          case 3:
+            soldiersWithFlag(*p, {-2, 10}, 1.45, lvl);
+            break;
+          default:
+            column(*p, {0, 0}, 1.45, lvl, true);
+            sprig(*p, {-10, 38}, {-46, 2}, 5, 10, lvl + 0.02);
+            sprig(*p, {10, 38}, {46, 2}, 5, 10, lvl + 0.02);
+            break;
         }
         ++battle;
       } else {
