@@ -58,7 +58,8 @@ std::string format(const Action& a)
     std::string s;
     switch (a.kind) {
     case Action::Click:
-        s = "click " + a.target + " at " + std::to_string(a.x) + "," + std::to_string(a.y);
+    case Action::RightClick:
+        s = (a.kind == Action::Click ? "click " : "rightclick ") + a.target + " at " + std::to_string(a.x) + "," + std::to_string(a.y);
         break;
     case Action::Press:
         s = "press " + std::string(keyName(a.key));
@@ -82,8 +83,8 @@ std::optional<Action> parseAction(std::string_view line)
         return std::nullopt;
     Action a;
     size_t next = 0;
-    if (w[0] == "click" && w.size() >= 4 && w[2] == "at") {
-        a.kind = Action::Click;
+    if ((w[0] == "click" || w[0] == "rightclick") && w.size() >= 4 && w[2] == "at") {
+        a.kind = w[0] == "click" ? Action::Click : Action::RightClick;
         a.target = std::string(w[1]);
         const size_t comma = w[3].find(',');
         long long x = 0, y = 0;

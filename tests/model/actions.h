@@ -14,11 +14,11 @@ namespace model {
 enum class Key { Tab, Backtab, Space, Return, Enter, Escape, Left, Right, Up, Down, A, Backspace, Delete, PageDown, Home };
 
 struct Action {
-    enum Kind { Click, Press, Destroy };
+    enum Kind { Click, RightClick, Press, Destroy };
     Kind kind = Click;
-    std::string target;    // Click and Destroy: a control's name, or "Form1"
+    std::string target;    // clicks and Destroy: a control's name, or "Form1"
     Key key = Key::Tab;    // Press: sent to the control that has the focus
-    int x = 0, y = 0;      // Click: the point inside the target, in its pixels
+    int x = 0, y = 0;      // clicks: the point inside the target, in its pixels
     // The action's command fails at its access of this number (1 = its first); 0: none.
     int failAt = 0;
     forms::Status failStatus = 0;

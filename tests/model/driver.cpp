@@ -111,13 +111,14 @@ QSize Session::sizeOf(const std::string& control) const
 void Session::perform(const Action& a)
 {
     switch (a.kind) {
-    case Action::Click: {
+    case Action::Click:
+    case Action::RightClick: {
         QWidget* w = widgetOf(a.target);
         if (!w)
             return;
         if (auto* text = qobject_cast<QPlainTextEdit*>(w))
             w = text->viewport();
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(a.x, a.y));
+        QTest::mouseClick(w, a.kind == Action::Click ? Qt::LeftButton : Qt::RightButton, Qt::NoModifier, QPoint(a.x, a.y));
         break;
     }
     case Action::Press: {
@@ -378,6 +379,15 @@ Action randomAction(Random& r, const Session& s, bool faultRound)
                 if (m.clickable(boxName(step)))
                     inert.push_back(boxName(step));
             a = randomClick(r, s, inert[size_t(r.below(int(inert.size())))], true);
+        } else if (pick < 48) {
+            static const char* const targets[] = {"Option", "Command1", "Command2", "Cmdтермины", "Command3", "Text1", "Frame2"};
+            std::string target = targets[r.below(7)];
+            if (target == "Option")
+                target += std::to_string(1 + r.below(12));
+            if (!m.clickable(target))
+                continue;
+            a = randomClick(r, s, target, true);
+            a.kind = Action::RightClick;
         } else {
             a.kind = Action::Press;
             a.key = randomKey(r);

@@ -141,7 +141,8 @@ int WindowModel::accessesOf(Command command) const
 bool WindowModel::possible(const Action& a) const
 {
     switch (a.kind) {
-    case Action::Click: return clickable(a.target);
+    case Action::Click:
+    case Action::RightClick: return clickable(a.target);
     case Action::Press: return true;
     case Action::Destroy: return !gone.count(a.target);
     }
@@ -164,6 +165,11 @@ Outcome WindowModel::apply(const Action& a)
         } else if (isCommandButton(a.target) || a.target == "Text1") {
             focus = a.target;
         }
+        break;
+    case Action::RightClick:
+        // The press gives the focus, as any mouse button does; only the left one clicks.
+        if (isOption(a.target) || isCommandButton(a.target) || a.target == "Text1")
+            focus = a.target;
         break;
     case Action::Press:
         switch (a.key) {
