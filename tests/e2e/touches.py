@@ -46,9 +46,6 @@ WRITE_FLAGS = re.compile(r"\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND|TMPFILE)\b")
 QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
 FD = re.compile(r"^(-?\d+)<(.*)>$")
 CALL = re.compile(r"^(\d+)\s+(\w+)\((.*)\)\s+=\s+(.*)$")
-LIBRARY = re.compile(r"^lib[^/]*\.so(\.\d+)*$")
-# The subdirectories that glibc's loader tries in each directory of a search path.
-LOADER_SUBDIRS = re.compile(r"^(glibc-hwcaps|tls|x86_64|x86-64-v\d|haswell|avx512_1)$")
 
 
 def unquote(text):
@@ -156,17 +153,6 @@ def paths_of(name, args, cwd):
     return [p for p in out if p]
 
 
-def loader_search(path, dirs):
-    """Whether path is a library or a directory that the loader tries within one of dirs."""
-    for d in dirs:
-        if path == d or path.startswith(d + "/"):
-            parts = path[len(d):].strip("/").split("/") if path != d else []
-            if parts and LIBRARY.match(parts[-1]):
-                parts = parts[:-1]
-            return all(LOADER_SUBDIRS.match(p) for p in parts)
-    return False
-
-
 def inside(path, roots):
     return any(path == r or path.startswith(r + "/") for r in roots)
 
@@ -192,7 +178,6 @@ def examine(log, program, roots, display, sandbox, program_log):
     rep = Report()
     program = os.path.normpath(program)
     bindir = os.path.dirname(program)
-    libdirs = [bindir, os.path.join(os.path.dirname(bindir), "lib")]
     ancestors = set()
     d = program
     while d != "/":
@@ -283,10 +268,6 @@ def examine(log, program, roots, display, sandbox, program_log):
                         (os.path.basename(path) in ("qt.conf", "qt6.conf") or "O_DIRECTORY" in args)):
                     rep.allow("Qt looks beside the executable for qt.conf and plugin directories; none is there",
                               os.path.basename(path))
-                    continue
-                if error == "ENOENT" and name in OPENS | LOOKS and loader_search(path, libdirs):
-                    rep.allow("the loader searches the installed program's RUNPATH for its libraries; none is there",
-                              path)
                     continue
                 rep.violate(f"touches the source or build tree: {where}")
             elif is_open and not writes:

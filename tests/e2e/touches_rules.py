@@ -45,9 +45,9 @@ CASES = [
      None),
     ("a plugin directory beside the program that is there",
      [f'100 openat(AT_FDCWD</tmp/sb/cwd>, "{BUILD}/e2e-install/bin/styles", O_RDONLY|O_DIRECTORY) = 5</x>'], "tree"),
-    ("the loader searches the RUNPATH in vain",
+    ("the loader searches the build tree for a library, even in vain",
      [f'100 openat(AT_FDCWD, "{BUILD}/e2e-install/lib/glibc-hwcaps/x86-64-v3/libc.so.6", O_RDONLY|O_CLOEXEC) '
-      '= -1 ENOENT (No such file or directory)'], None),
+      '= -1 ENOENT (No such file or directory)'], "tree"),
     ("the loader finds a library in the build tree",
      [f'100 openat(AT_FDCWD, "{BUILD}/e2e-install/lib/libc.so.6", O_RDONLY|O_CLOEXEC) = 3</x>'], "tree"),
     ("Qt resolves its own path",
