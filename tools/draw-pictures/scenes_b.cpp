@@ -593,6 +593,15 @@ void lorryOnIce(QPainter& p, double lvl) {
     p.drawEllipse(QPointF(x, 2), 2, 2);
   }
   p.setBrush(Qt::NoBrush);
+  // A second lorry further along the road, smaller.
+  p.fillRect(QRectF(-38, -34, 18, 7), lv(lvl + 0.06));
+  p.fillRect(QRectF(-20, -36, 7, 9), lv(lvl + 0.08));
+  for (double x : {-34.0, -18.0}) {
+    p.setBrush(lv(lvl + 0.1));
+    p.drawEllipse(QPointF(x, -26), 2.6, 2.6);
+  }
+  p.setBrush(Qt::NoBrush);
+  rod(p, {-48, -22}, {10, -22}, 0.9, lvl + 0.03);
   // Ice with cracks and the tracks of the road.
   rod(p, {-48, 10}, {48, 10}, 1.5, lvl + 0.04);
   for (int i = 0; i < 6; ++i) rod(p, {-40.0 + i * 15, 14}, {-34.0 + i * 15, 26}, 0.8, lvl + 0.04);
@@ -610,6 +619,12 @@ void rocketLauncher(QPainter& p, double lvl) {
   for (int i = 0; i < 4; ++i) rod(p, {-26.0, -6.0 - i * 3.2}, {10.0, -30.0 - i * 3.2}, 2.2, lvl + 0.16 + i * 0.02);
   rod(p, {-4, -6}, {-4, -20}, 2, lvl + 0.12);
   rod(p, {-46, 14}, {46, 14}, 1.2, lvl + 0.04);
+  // Rockets in flight with their trails.
+  for (int i = 0; i < 3; ++i) {
+    const QPointF a(14.0 + i * 6, -36.0 - i * 4), b = a + QPointF(14, -9);
+    rod(p, a + QPointF(-10, 6), a, 0.8, lvl + 0.06);
+    rod(p, a, b, 2.2, lvl + 0.16);
+  }
 }
 
 void shipInSea(QPainter& p, double lvl) {
@@ -652,6 +667,8 @@ void fieldGun(QPainter& p, double lvl) {
   figure(p, {-34, 16}, 28, lvl + 0.1, 0.15);
   figure(p, {10, 16}, 26, lvl + 0.1, 0.3);
   rod(p, {-46, 18}, {46, 18}, 1.2, lvl + 0.04);
+  // Muzzle flash.
+  for (int i = 0; i < 7; ++i) blade(p, {38, -19}, -60 + i * 20, 8, 3, lvl + 0.14, lvl + 0.06);
 }
 
 void tank(QPainter& p, double lvl) {
@@ -674,6 +691,8 @@ void tank(QPainter& p, double lvl) {
   domed(p, turret, lvl + 0.12, lvl + 0.22);
   rod(p, {8, -13}, {38, -15}, 2.5, lvl + 0.18);
   rod(p, {-46, 18}, {46, 18}, 1.2, lvl + 0.04);
+  // Infantry following the tank.
+  for (int i = 0; i < 3; ++i) figure(p, {-44.0 + i * 9, 18}, 20, lvl + 0.08, -0.35);
 }
 
 void planesOverHarbour(QPainter& p, double lvl) {
