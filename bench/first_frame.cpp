@@ -184,7 +184,7 @@ double firstFrame(const Program& p)
             w = findWindow(root, pid);
         if (w && showsProbe(w, p.probe))
             break;
-        std::this_thread::sleep_for(200us);
+        std::this_thread::sleep_for(500us);
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     end(pid, w, p.what);
