@@ -118,21 +118,22 @@ void domed(QPainter& p, const QPainterPath& path, double lo, double hi) {
 }
 
 void crown(QPainter& p, QPointF base, double w, double level) {
-  QPainterPath c;
-  const double h = w * 0.8;
-  c.moveTo(base.x() - w / 2, base.y());
-  c.lineTo(base.x() - w / 2 - w * 0.05, base.y() - h * 0.55);
-  c.quadTo(base.x() - w * 0.25, base.y() - h * 0.35, base.x(), base.y() - h * 0.85);
-  c.quadTo(base.x() + w * 0.25, base.y() - h * 0.35, base.x() + w / 2 + w * 0.05, base.y() - h * 0.55);
-  c.lineTo(base.x() + w / 2, base.y());
-  c.closeSubpath();
-  domed(p, c, level - 0.02, level + 0.1);
-  p.fillRect(QRectF(base.x() - w / 2, base.y() - w * 0.14, w, w * 0.16), lv(level + 0.08));
+  // Imperial crown: two half domes split by a ridge, on a band, an orb and cross on top.
+  p.save();
+  p.setClipRect(QRectF(base.x() - w, base.y() - 2 * w, 2 * w, 2 * w - w * 0.12));
+  for (int sgn = -1; sgn <= 1; sgn += 2) {
+    QPainterPath dome;
+    dome.addEllipse(QPointF(base.x() + sgn * 0.24 * w, base.y() - 0.14 * w), 0.27 * w, 0.5 * w);
+    domed(p, dome, level, level + 0.1);
+  }
+  p.restore();
+  rod(p, base + QPointF(0, -0.1 * w), base + QPointF(0, -0.6 * w), 0.12 * w, level + 0.12);
+  p.fillRect(QRectF(base.x() - w / 2, base.y() - w * 0.16, w, w * 0.17), lv(level + 0.08));
   p.setBrush(lv(level + 0.12));
-  p.drawEllipse(QPointF(base.x(), base.y() - h * 0.95), w * 0.09, w * 0.09);
-  rod(p, base + QPointF(0, -h * 0.95), base + QPointF(0, -h * 1.2), w * 0.07, level + 0.1);
-  rod(p, base + QPointF(-w * 0.1, -h * 1.1), base + QPointF(w * 0.1, -h * 1.1), w * 0.07, level + 0.1);
+  p.drawEllipse(QPointF(base.x(), base.y() - 0.7 * w), w * 0.09, w * 0.09);
   p.setBrush(Qt::NoBrush);
+  rod(p, base + QPointF(0, -0.78 * w), base + QPointF(0, -0.98 * w), w * 0.07, level + 0.12);
+  rod(p, base + QPointF(-0.08 * w, -0.88 * w), base + QPointF(0.08 * w, -0.88 * w), w * 0.07, level + 0.12);
 }
 
 namespace {

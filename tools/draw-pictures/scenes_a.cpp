@@ -175,21 +175,24 @@ QImage topic01() {
       QTransform t;
       t.scale(0.88, 0.86);
       p.strokePath(t.map(frame), QPen(lv(lvl), 1.5));
+      // Volutes at the corners: a C-scroll ending in a curl.
       for (int sx = -1; sx <= 1; sx += 2)
         for (int sy = -1; sy <= 1; sy += 2) {
           QPainterPath scroll;
-          const QPointF c(sx * 56, sy * 33);
+          const QPointF c(sx * 50, sy * 30);
           scroll.moveTo(c);
-          for (int i = 1; i < 30; ++i) {
-            const double a = i * 0.42;
-            const double r = 1 + i * 0.33;
-            scroll.lineTo(c + QPointF(sx * r * std::cos(a), sy * r * std::sin(a)));
-          }
-          p.strokePath(scroll, QPen(lv(lvl + 0.05), 2.6, Qt::SolidLine, Qt::RoundCap));
-          blade(p, c, sx > 0 ? (sy > 0 ? 60 : -60) : (sy > 0 ? 120 : -120), 16, 6, lvl + 0.05, lvl);
+          scroll.cubicTo(c + QPointF(sx * 14, sy * 2), c + QPointF(sx * 16, sy * 16), c + QPointF(sx * 6, sy * 16));
+          scroll.cubicTo(c + QPointF(sx * 0, sy * 16), c + QPointF(sx * 1, sy * 9), c + QPointF(sx * 6, sy * 10));
+          p.strokePath(scroll, QPen(lv(lvl + 0.06), 3.2, Qt::SolidLine, Qt::RoundCap));
+          QPainterPath knob;
+          knob.addEllipse(c + QPointF(sx * 6, sy * 11.5), 2.4, 2.4);
+          domed(p, knob, lvl + 0.04, lvl + 0.12);
+          blade(p, c + QPointF(sx * 2, -sy * 2), sx > 0 ? (sy > 0 ? -40 : 40) : (sy > 0 ? -140 : 140), 13, 5.5, lvl + 0.06, lvl);
         }
-      for (int sx = -1; sx <= 1; sx += 2) sprig(p, {sx * 8.0, 46}, {sx * 40.0, 58}, 3, 8, lvl, true);
-      crown(p, {0, -48}, 24, lvl + 0.04);
+      // Branches under the cartouche.
+      laurelArc(p, 64, 148, 98, 9, lvl);
+      laurelArc(p, 64, 32, 82, 9, lvl);
+      crown(p, {0, -44}, 28, lvl + 0.04);
       centredText(p, QStringLiteral("ДЕНГА"), dejavuSerif(true), 29, {0, -3}, lv(lvl + 0.1), 84);
       centredText(p, QStringLiteral("1749"), dejavuSerif(true), 30, {0, 30}, lv(lvl + 0.1));
     } else {
