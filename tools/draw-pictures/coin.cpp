@@ -99,7 +99,6 @@ QImage Face::render(const Finish& f) {
   blur(broad, 7 * px);
 
   if (f.wear > 0) {
-    Rng rng(f.seed * 7 + 3);
     Plane pits(d, d);
     for (int y = 0; y < d; ++y)
       for (int x = 0; x < d; ++x)
@@ -186,8 +185,9 @@ QImage Face::render(const Finish& f) {
 
       double lum, spec;
       if (f.proof) {
-        const double frost = smoothstep(f.fieldLevel + 0.01, f.fieldLevel + 0.05, sharp.at(x, y)) ;
-        const double frosted = frost > 0 || r > 0.9 ? std::max(frost, smoothstep(0.9, 0.93, r)) : 0;
+        // Everything raised above the field, and the rim, is frosted; the field is a mirror.
+        const double frosted = std::max(smoothstep(f.fieldLevel + 0.01, f.fieldLevel + 0.05, sharp.at(x, y)),
+                                        smoothstep(0.9, 0.93, r));
         const double mirrorL = 0.14 + 0.18 * sky;
         const double mirrorS = 0.9 * sharpSpec + 0.8 * soft;
         const double matteL = 0.42 + 0.7 * diff;
@@ -355,12 +355,6 @@ void Scene::placeCoin(const QImage& coin, QPointF centre, const Shadow& sh) {
   if (sh.contact > 0)
     p.drawImage(topLeft + QPointF(0.004 * d - pad, 0.007 * d - pad), shadowImage(0.008 * d, sh.contact));
   p.drawImage(topLeft, coin);
-}
-
-void Scene::placeImage(const QImage& img, QPointF topLeft) {
-  endPainter();
-  QPainter p(&canvas_);
-  p.drawImage(topLeft * s_, img);
 }
 
 QImage Scene::result(double grain, uint32_t seed, double softFocus) {

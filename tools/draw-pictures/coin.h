@@ -121,7 +121,6 @@ class Scene {
     f.viewY = centre.y() / h_ * 2 - 1;
   }
   void placeCoin(const QImage& coin, QPointF centre, const Shadow& shadow);
-  void placeImage(const QImage& img, QPointF topLeft);
   // Reduced to the output size with film grain and, for soft pictures, some blur.
   QImage result(double grain, uint32_t seed, double softFocus = 0);
 

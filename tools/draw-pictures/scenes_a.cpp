@@ -119,8 +119,6 @@ void ministryCoin(Face& f, int which) {
   }
 }
 
-Shadow whiteShadow() { return Shadow{}; }
-
 }  // namespace
 
 QImage background() {
@@ -208,7 +206,7 @@ QImage topic01() {
     fin.shine = 0.45;
     fin.reeds = 0;
     fin.seed = 20 + side;
-    s.placeCoin(f.render(fin), {side == 0 ? 170.0 : 501.0, 182.0}, whiteShadow());
+    s.placeCoin(f.render(fin), {side == 0 ? 170.0 : 501.0, 182.0}, Shadow{});
   }
   return s.result(2.0, 1);
 }
@@ -253,14 +251,14 @@ QImage topic02() {
     tenRoubleReverse(f, QStringLiteral("2010"));
     Finish fin;
     fin.seed = 31;
-    s.placeCoin(f.render(fin), {168, 180}, whiteShadow());
+    s.placeCoin(f.render(fin), {168, 180}, Shadow{});
   }
   {
     Face f(s.work(d), 3);
     censusCoin(f);
     Finish fin;
     fin.seed = 32;
-    s.placeCoin(f.render(fin), {494, 180}, whiteShadow());
+    s.placeCoin(f.render(fin), {494, 180}, Shadow{});
   }
   return s.result(1.8, 2);
 }
@@ -410,8 +408,7 @@ void cosmonautCoin(Face& f) {
   QPainterPath helmet;
   helmet.addEllipse(QPointF(0, -14), 29, 32);
   domed(p, helmet, lvl + 0.08, lvl + 0.3);
-  QPainterPath seal = circlePath({0, -8}, 19.5);
-  seal = QPainterPath();
+  QPainterPath seal;
   seal.addEllipse(QPointF(0, -8), 18.5, 21.5);
   p.fillPath(seal, lv(lvl + 0.24));
   QPainterPath opening;
@@ -503,14 +500,14 @@ QImage topic04() {
     tenRoubleReverse(f, QStringLiteral("2000"));
     Finish fin;
     fin.seed = 51;
-    s.placeCoin(f.render(fin), {95, 103}, whiteShadow());
+    s.placeCoin(f.render(fin), {95, 103}, Shadow{});
   }
   {
     Face f(s.work(d), 2.5);
     soldierCoin(f);
     Finish fin;
     fin.seed = 52;
-    s.placeCoin(f.render(fin), {273, 103}, whiteShadow());
+    s.placeCoin(f.render(fin), {273, 103}, Shadow{});
   }
   return s.result(1.6, 4, 0.85);
 }
@@ -524,14 +521,14 @@ QImage topic05() {
     cosmonautCoin(f);
     Finish fin;
     fin.seed = 61;
-    s.placeCoin(f.render(fin), {124, 124}, whiteShadow());
+    s.placeCoin(f.render(fin), {124, 124}, Shadow{});
   }
   {
     Face f(s.work(d), -2);
     tenRoubleReverse(f, QStringLiteral("2001"));
     Finish fin;
     fin.seed = 62;
-    s.placeCoin(f.render(fin), {375, 124}, whiteShadow());
+    s.placeCoin(f.render(fin), {375, 124}, Shadow{});
   }
   return s.result(1.8, 5);
 }
