@@ -180,8 +180,9 @@ QImage Face::render(const Finish& f) {
         bg += 0.07 * worn;
         bb += 0.04 * worn;
       }
-      // Reflections take the metal's own hue, lightened.
-      const double sr = 0.55 * br + 0.45, sg = 0.55 * bg + 0.45, sb = 0.55 * bb + 0.45;
+      // Reflections take the metal's own hue, lightened; a mirror field keeps it almost pure.
+      const double tint = f.proof ? 0.85 : 0.55;
+      const double sr = tint * br + 1 - tint, sg = tint * bg + 1 - tint, sb = tint * bb + 1 - tint;
 
       double lum, spec;
       if (f.proof) {

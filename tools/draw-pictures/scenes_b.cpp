@@ -1047,19 +1047,42 @@ QImage gamesCoin(double dWork, int kind, uint32_t seed) {
       m.closeSubpath();
       pr.save();
       pr.setClipPath(circlePath({0, 0}, 84));
-      pr.fillPath(m, QColor(236, 242, 250));
-      QPainterPath shade;
-      shade.moveTo(-6, -30);
-      shade.lineTo(20, 6);
-      shade.lineTo(4, 60);
-      shade.lineTo(-16, 60);
-      shade.closeSubpath();
-      pr.fillPath(shade, QColor(150, 175, 210));
+      pr.fillPath(m, QColor(206, 220, 238));
+      // Snow on the peaks, lit from the left; their right flanks in shade.
+      const QPointF peaks[] = {{-50, 0}, {-6, -30}, {40, -10}};
+      const QPointF valleys[] = {{-34, 12}, {20, 6}, {90, 60}};
+      for (int i = 0; i < 3; ++i) {
+        const QPointF pk = peaks[i], va = valleys[i];
+        QPainterPath shade;
+        shade.moveTo(pk);
+        shade.lineTo(va);
+        shade.lineTo(pk + (va - pk) * 0.25 + QPointF(0, 60));
+        shade.closeSubpath();
+        pr.fillPath(shade, QColor(150, 172, 206));
+        QPainterPath cap;
+        cap.moveTo(pk);
+        cap.lineTo(pk + QPointF(-12, 16));
+        cap.lineTo(pk + QPointF(-4, 12));
+        cap.lineTo(pk + QPointF(2, 18));
+        cap.lineTo(pk + QPointF(9, 12));
+        cap.closeSubpath();
+        pr.fillPath(cap, QColor(252, 253, 255));
+      }
       pr.restore();
       domed(p, m.intersected(circlePath({0, 0}, 84)), lvl - 0.02, lvl + 0.06);
       pr.setPen(Qt::NoPen);
-      centredText(pr, QStringLiteral("СОЧИ"), sans(true), 24, {0, -48}, QColor(255, 255, 255));
-      centredText(pr, QStringLiteral("2014"), sans(true), 19, {0, -30}, QColor(255, 255, 255));
+      // The games' emblem: a snowflake over the city and the year.
+      for (int i = 0; i < 6; ++i) {
+        const QPointF tip = polar(9, i * 60 - 90) + QPointF(0, -66);
+        pr.strokePath([&] {
+          QPainterPath arm;
+          arm.moveTo(0, -66);
+          arm.lineTo(tip);
+          return arm;
+        }(), QPen(QColor(255, 255, 255), 2.2, Qt::SolidLine, Qt::RoundCap));
+      }
+      centredText(pr, QStringLiteral("СОЧИ"), sans(true), 24, {0, -40}, QColor(255, 255, 255));
+      centredText(pr, QStringLiteral("2014"), sans(true), 17, {0, -22}, QColor(255, 255, 255));
       break;
     }
     case 2:  // three mascots, coloured
