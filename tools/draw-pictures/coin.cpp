@@ -156,7 +156,7 @@ QImage Face::render(const Finish& f) {
 
       const double diff = std::max(0.0, dot(n, light));
       const double soft = std::pow(std::max(0.0, dot(refl, box)), 3.5);
-      const double sharpSpec = std::pow(std::max(0.0, dot(refl, box)), 60);
+      const double glint = std::pow(std::max(0.0, dot(refl, box)), 60);
       const double fill = std::pow(std::max(0.0, dot(refl, box2)), 6) * 0.25;
       const double sky = 0.5 + 0.5 * refl.z;
 
@@ -184,24 +184,24 @@ QImage Face::render(const Finish& f) {
       const double tint = f.proof ? 0.85 : 0.55;
       const double sr = tint * br + 1 - tint, sg = tint * bg + 1 - tint, sb = tint * bb + 1 - tint;
 
-      double lum, spec;
+      double lum, gloss;
       if (f.proof) {
         // Everything raised above the field, and the rim, is frosted; the field is a mirror.
         const double frosted = std::max(smoothstep(f.fieldLevel + 0.01, f.fieldLevel + 0.05, sharp.at(x, y)),
                                         smoothstep(0.9, 0.93, r));
         const double mirrorL = 0.14 + 0.18 * sky;
-        const double mirrorS = 0.9 * sharpSpec + 0.8 * soft;
+        const double mirrorS = 0.9 * glint + 0.8 * soft;
         const double matteL = 0.42 + 0.7 * diff;
         const double matteS = 0.3 * soft;
         lum = mirrorL * (1 - frosted) + matteL * frosted;
-        spec = mirrorS * (1 - frosted) + matteS * frosted;
+        gloss = mirrorS * (1 - frosted) + matteS * frosted;
       } else {
         lum = 0.2 + 0.64 * diff + 0.26 * sky;
-        spec = f.shine * (0.42 * soft + 0.55 * sharpSpec) + fill;
+        gloss = f.shine * (0.42 * soft + 0.55 * glint) + fill;
       }
       lum *= ao * tone;
-      spec *= ao;
-      double rr = br * lum + sr * spec, gg = bg * lum + sg * spec, bl = bb * lum + sb * spec;
+      gloss *= ao;
+      double rr = br * lum + sr * gloss, gg = bg * lum + sg * gloss, bl = bb * lum + sb * gloss;
 
       const QRgb pc = pl[x];
       const double pa = qAlpha(pc) / 255.0;
