@@ -16,18 +16,31 @@ namespace {
 QPointF polar(double r, double deg) { return {r * std::cos(deg * M_PI / 180), r * std::sin(deg * M_PI / 180)}; }
 
 // Ring legend of a bimetallic coin: `top` over the centre, `bottom` under it, a dot in each gap.
+// With `clearBand` the legend's band is pressed back to the field first, so lines crossing the
+// ring stop short of the letters.
 void ringLegend(QPainter& p, const QString& top, const QString& bottom, double level, double topMax = 190,
-                double bottomMax = 120) {
+                double bottomMax = 120, bool clearBand = false) {
   const QFont f = sans(true);
   const double st = fitArc(top, f, 14.5, 71, topMax, 1.0);
-  arcText(p, top, f, st, 71, -90, true, lv(level), 1.0);
   const double topSpan = arcSpan(top, f, st, 71, 1.0);
-  double bottomSpan = 0;
-  if (!bottom.isEmpty()) {
-    const double sb = fitArc(bottom, f, 14.5, 84, bottomMax, 1.0);
-    arcText(p, bottom, f, sb, 84, 90, false, lv(level), 1.0);
-    bottomSpan = arcSpan(bottom, f, sb, 84, 1.0);
+  const double sb = bottom.isEmpty() ? 0 : fitArc(bottom, f, 14.5, 84, bottomMax, 1.0);
+  const double bottomSpan = bottom.isEmpty() ? 0 : arcSpan(bottom, f, sb, 84, 1.0);
+  if (clearBand) {
+    auto band = [&](double r0, double r1, double centre, double span) {
+      QPainterPath sector;
+      const QRectF outer(-r1, -r1, 2 * r1, 2 * r1), inner(-r0, -r0, 2 * r0, 2 * r0);
+      // Qt counts arc angles anticlockwise; the screen angle runs clockwise.
+      sector.arcMoveTo(outer, -(centre - span / 2 - 3));
+      sector.arcTo(outer, -(centre - span / 2 - 3), -(span + 6));
+      sector.arcTo(inner, -(centre + span / 2 + 3), span + 6);
+      sector.closeSubpath();
+      p.fillPath(sector, lv(0.3));
+    };
+    band(69, 85, -90, topSpan);
+    if (!bottom.isEmpty()) band(71, 87, 90, bottomSpan);
   }
+  arcText(p, top, f, st, 71, -90, true, lv(level), 1.0);
+  if (!bottom.isEmpty()) arcText(p, bottom, f, sb, 84, 90, false, lv(level), 1.0);
   const double gap = ((90 - bottomSpan / 2) + (-90 + topSpan / 2)) / 2;
   p.setBrush(lv(level));
   for (double a : {gap, 180 - gap}) p.drawEllipse(polar(77, a), 2.2, 2.2);
@@ -326,7 +339,7 @@ void soldierCoin(Face& f) {
   p.setClipPath(circlePath({0, 0}, 90));
   p.strokePath(lines, QPen(lv(lvl + 0.04), 2.2));
   p.restore();
-  ringLegend(p, QStringLiteral("55 ЛЕТ ВЕЛИКОЙ ПОБЕДЫ"), QStringLiteral("1941-1945"), lvl + 0.04, 150, 60);
+  ringLegend(p, QStringLiteral("55 ЛЕТ ВЕЛИКОЙ ПОБЕДЫ"), QStringLiteral("1941-1945"), lvl + 0.04, 150, 60, true);
   // Soldier in helmet and cape-coat, a submachine gun across his chest.
   QPainterPath coat;
   coat.moveTo(-28, 56);
