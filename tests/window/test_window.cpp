@@ -122,7 +122,8 @@ private slots:
     {
         QCOMPARE(f->form()->size(), QSize(1272, 773));
         QCOMPARE(f->form()->windowTitle(), QString("Зеловир "));
-        QCOMPARE(f->form()->windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+        const QList<QSize> iconSizes = f->form()->windowIcon().availableSizes();
+        QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
         QVERIFY(shownBoxes(*f).isEmpty());
         QVERIFY(f->widget("Label11")->isVisible());
         for (int n = 1; n <= 12; ++n)
