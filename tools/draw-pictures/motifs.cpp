@@ -333,20 +333,24 @@ void bust(QPainter& p, QPointF c, double s, double level, int variant) {
   const int hair = (variant / 2) % 3;
   // Coat over sloping shoulders.
   QPainterPath coat;
-  coat.moveTo(-48, 52);
+  coat.moveTo(-46, 46);
   coat.cubicTo(-48, 30, -36, 20, -14, 15);
   coat.lineTo(16, 15);
-  coat.cubicTo(38, 20, 48, 30, 48, 52);
+  coat.cubicTo(38, 20, 48, 30, 46, 46);
+  coat.quadTo(0, 62, -46, 46);  // the bust is cut off in a curve
   coat.closeSubpath();
   domed(p, coat, level, level + 0.1);
   // Sash across the chest and a star of an order.
   QPainterPath sash;
   sash.moveTo(-30, 24);
   sash.lineTo(-22, 20);
-  sash.lineTo(30, 52);
-  sash.lineTo(18, 52);
+  sash.lineTo(32, 56);
+  sash.lineTo(18, 56);
   sash.closeSubpath();
+  p.save();
+  p.setClipPath(coat);
   p.fillPath(sash, lv(level + 0.12));
+  p.restore();
   facetedStar(p, {-20, 38}, 7.5, level + 0.08, level + 0.18);
   for (int i = 0; i < 3; ++i) {
     p.setBrush(lv(level + 0.15));
