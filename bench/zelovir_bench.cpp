@@ -2,10 +2,9 @@
 // set, all in one process and one run. The three ratio lines come last, for scripts to read.
 //
 //   zelovir-bench [--short] [--reps N]
-//   zelovir-bench --profile-startup N    builds and paints the window N times, for a profiler
+//   zelovir-bench --profile startup|commands N    only that work, N rounds, for a profiler
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QPixmap>
 #include <QWidget>
@@ -101,7 +100,7 @@ PaintCounter* paintCounter = nullptr;
 // --- The decode floor: the embedded JPEGs straight through libjpeg-turbo -------------------
 
 struct EmbeddedPicture {
-    QString name;
+    QString name;  // resource path, as the description names it
     QByteArray bytes;
     int width = 0;
     int height = 0;
@@ -140,18 +139,21 @@ std::unique_ptr<unsigned char[]> decodeRaw(EmbeddedPicture& picture)
     return pixels;
 }
 
+// The pictures the window's description names, read from the program's embedded resources.
 std::vector<EmbeddedPicture> embeddedPictures()
 {
     std::vector<EmbeddedPicture> pictures;
-    const QDir dir(QStringLiteral(":/pictures"));
-    for (const QString& name : dir.entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name)) {
-        QFile file(dir.filePath(name));
+    for (const forms::ControlRecord& r : catalogue::Form1) {
+        if (!r.picture)
+            continue;
+        const QString path = QString::fromUtf8(r.picture->data(), qsizetype(r.picture->size()));
+        QFile file(QStringLiteral(":/") + path);
         if (!file.open(QIODevice::ReadOnly))
-            fail("cannot open the embedded picture " + name.toStdString());
-        pictures.push_back({name, file.readAll()});
+            fail("cannot open the embedded picture " + path.toStdString());
+        pictures.push_back({path, file.readAll()});
     }
     if (pictures.size() != 11)
-        fail("expected eleven embedded pictures, found " + std::to_string(pictures.size()));
+        fail("expected eleven pictures in the window's description, found " + std::to_string(pictures.size()));
     return pictures;
 }
 
@@ -241,9 +243,48 @@ double commandOnce(const std::function<void(forms::Window&)>& setUp, forms::Hand
     return ms;
 }
 
+// Commands, each run on a fresh shown window. The show command runs for every topic in both
+// views; the slowest topic of a view stands for it.
+struct Case {
+    std::string what;
+    std::function<void(forms::Window&)> setUp;
+    forms::Handler handler;
+    Series series{};
+};
+
+std::vector<Case> commandCases()
+{
+    std::vector<Case> cases;
+    for (catalogue::ViewMode view : {catalogue::ViewMode::PictureView, catalogue::ViewMode::DescriptionView}) {
+        for (const catalogue::CoinTopic& topic : catalogue::CoinTopicTable) {
+            cases.push_back({view == catalogue::ViewMode::PictureView ? "show a picture" : "show a description",
+                             [&topic, view](forms::Window& w) {
+                                 setOption(w, topic.option);
+                                 setOption(w, catalogue::viewOption(view));
+                             },
+                             &catalogue::Command1_Click});
+            cases.back().series.what = cases.back().what + " (slowest: topic " + std::to_string(topic.number) + ")";
+        }
+    }
+    cases.push_back({"clear, all twenty boxes shown",
+                     [](forms::Window& w) {
+                         for (const catalogue::CoinTopic& topic : catalogue::CoinTopicTable) {
+                             w.widget(topic.descriptionBox)->show();
+                             w.widget(topic.pictureBox)->show();
+                         }
+                     },
+                     &catalogue::Command2_Click});
+    cases.push_back({"glossary shown", [](forms::Window&) {}, &catalogue::Cmdтермины_Click});
+    for (Case& c : cases)
+        if (c.series.what.empty())
+            c.series.what = c.what;
+    return cases;
+}
+
 struct Options {
     int reps = 15;
-    int profileStartup = 0;
+    std::string profile;  // startup or commands: only that work, for a profiler
+    int profileRounds = 0;
 };
 
 Options optionsFrom(int argc, char** argv)
@@ -254,10 +295,13 @@ Options optionsFrom(int argc, char** argv)
             o.reps = 2;
         else if (!std::strcmp(argv[i], "--reps") && i + 1 < argc)
             o.reps = std::max(1, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--profile-startup") && i + 1 < argc)
-            o.profileStartup = std::max(1, std::atoi(argv[++i]));
-        else
-            fail(std::string("unknown argument ") + argv[i] + " (use --short, --reps N or --profile-startup N)");
+        else if (!std::strcmp(argv[i], "--profile") && i + 2 < argc &&
+                 (!std::strcmp(argv[i + 1], "startup") || !std::strcmp(argv[i + 1], "commands"))) {
+            o.profile = argv[++i];
+            o.profileRounds = std::max(1, std::atoi(argv[++i]));
+        } else
+            fail(std::string("unknown argument ") + argv[i] +
+                 " (use --short, --reps N or --profile startup|commands N)");
     }
     return o;
 }
@@ -298,9 +342,16 @@ int main(int argc, char** argv)
         return p;
     };
 
-    if (options.profileStartup) {
-        for (int i = 0; i < options.profileStartup; ++i)
+    if (options.profile == "startup") {
+        for (int i = 0; i < options.profileRounds; ++i)
             buildAndPaint();
+        return 0;
+    }
+    if (options.profile == "commands") {
+        std::vector<Case> cases = commandCases();
+        for (int i = 0; i < options.profileRounds; ++i)
+            for (const Case& c : cases)
+                commandOnce(c.setUp, c.handler);
         return 0;
     }
 
@@ -326,7 +377,7 @@ int main(int argc, char** argv)
         std::vector<QImage> decoded;
         runtimeDecode.ms.push_back(timed([&] {
             for (auto& p : pictures)
-                decoded.push_back(forms::decodePicture(("pictures/" + p.name).toStdString()));
+                decoded.push_back(forms::decodePicture(p.name.toStdString()));
         }));
     };
 
@@ -357,39 +408,7 @@ int main(int argc, char** argv)
     for (const Series* s : {&empty, &decode, &runtimeDecode, &built, &building, &painting})
         print(*s);
 
-    // Commands, each on a fresh shown window. The show command runs for every topic in both
-    // views; the slowest topic of a view stands for it.
-    struct Case {
-        std::string what;
-        std::function<void(forms::Window&)> setUp;
-        forms::Handler handler;
-        Series series{};
-    };
-    std::vector<Case> cases;
-    for (catalogue::ViewMode view : {catalogue::ViewMode::PictureView, catalogue::ViewMode::DescriptionView}) {
-        for (const catalogue::CoinTopic& topic : catalogue::CoinTopicTable) {
-            cases.push_back({view == catalogue::ViewMode::PictureView ? "show a picture" : "show a description",
-                             [&topic, view](forms::Window& w) {
-                                 setOption(w, topic.option);
-                                 setOption(w, catalogue::viewOption(view));
-                             },
-                             &catalogue::Command1_Click});
-            cases.back().series.what = cases.back().what + " (slowest: topic " + std::to_string(topic.number) + ")";
-        }
-    }
-    cases.push_back({"clear, all twenty boxes shown",
-                     [](forms::Window& w) {
-                         for (const catalogue::CoinTopic& topic : catalogue::CoinTopicTable) {
-                             w.widget(topic.descriptionBox)->show();
-                             w.widget(topic.pictureBox)->show();
-                         }
-                     },
-                     &catalogue::Command2_Click});
-    cases.push_back({"glossary shown", [](forms::Window&) {}, &catalogue::Cmdтермины_Click});
-    for (Case& c : cases)
-        if (c.series.what.empty())
-            c.series.what = c.what;
-
+    std::vector<Case> cases = commandCases();
     Series fullRepaint{"full repaint, nothing changed", {}};
     for (int i = 0; i < reps; ++i) {
         {
