@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <functional>
 
 namespace draw {
 
@@ -227,6 +228,16 @@ QImage topic01() {
 namespace {
 
 // The census emblem: a group of figures, the year in a frame, legend and motto around.
+// One side of a two-sided picture: drawn at the scene's working scale, tilted, finished with its own seed.
+void placeSide(Scene& s, double diameter, double tilt, const std::function<void(Face&)>& draw, uint32_t seed,
+               QPointF centre, const Shadow& shadow = Shadow{}) {
+  Face f(s.work(diameter), tilt);
+  draw(f);
+  Finish fin;
+  fin.seed = seed;
+  s.placeCoin(f.render(fin), centre, shadow);
+}
+
 void censusCoin(Face& f) {
   bimetalFlan(f, 61, metal::silver, metal::brass);
   QPainter& p = f.relief();
@@ -259,20 +270,8 @@ QImage topic02() {
   Scene s(663, 363, 3);
   whiteGround(s, 12);
   const double d = 326;
-  {
-    Face f(s.work(d), -2.5);
-    tenRoubleReverse(f, QStringLiteral("2010"));
-    Finish fin;
-    fin.seed = 31;
-    s.placeCoin(f.render(fin), {168, 180}, Shadow{});
-  }
-  {
-    Face f(s.work(d), 3);
-    censusCoin(f);
-    Finish fin;
-    fin.seed = 32;
-    s.placeCoin(f.render(fin), {494, 180}, Shadow{});
-  }
+  placeSide(s, d, -2.5, [](Face& f) { tenRoubleReverse(f, QStringLiteral("2010")); }, 31, {168, 180});
+  placeSide(s, d, 3, censusCoin, 32, {494, 180});
   return s.result(1.8, 2);
 }
 
@@ -487,20 +486,8 @@ QImage topic03() {
   const double d = 236;
   Shadow sh;
   sh.opacity = 0.5;
-  {
-    Face f(s.work(d), 2);
-    tenRoubleReverse(f, QStringLiteral("2005"));
-    Finish fin;
-    fin.seed = 41;
-    s.placeCoin(f.render(fin), {124, 124}, sh);
-  }
-  {
-    Face f(s.work(d), -3);
-    flameCoin(f);
-    Finish fin;
-    fin.seed = 42;
-    s.placeCoin(f.render(fin), {375, 124}, sh);
-  }
+  placeSide(s, d, 2, [](Face& f) { tenRoubleReverse(f, QStringLiteral("2005")); }, 41, {124, 124}, sh);
+  placeSide(s, d, -3, flameCoin, 42, {375, 124}, sh);
   return s.result(2.2, 3);
 }
 
@@ -508,20 +495,8 @@ QImage topic04() {
   Scene s(366, 207, 3);
   whiteGround(s, 14);
   const double d = 176;
-  {
-    Face f(s.work(d), -1.5);
-    tenRoubleReverse(f, QStringLiteral("2000"));
-    Finish fin;
-    fin.seed = 51;
-    s.placeCoin(f.render(fin), {95, 103}, Shadow{});
-  }
-  {
-    Face f(s.work(d), 2.5);
-    soldierCoin(f);
-    Finish fin;
-    fin.seed = 52;
-    s.placeCoin(f.render(fin), {273, 103}, Shadow{});
-  }
+  placeSide(s, d, -1.5, [](Face& f) { tenRoubleReverse(f, QStringLiteral("2000")); }, 51, {95, 103});
+  placeSide(s, d, 2.5, soldierCoin, 52, {273, 103});
   return s.result(1.6, 4, 0.85);
 }
 
@@ -529,20 +504,8 @@ QImage topic05() {
   Scene s(500, 250, 3);
   whiteGround(s, 15);
   const double d = 232;
-  {
-    Face f(s.work(d), 3);
-    cosmonautCoin(f);
-    Finish fin;
-    fin.seed = 61;
-    s.placeCoin(f.render(fin), {124, 124}, Shadow{});
-  }
-  {
-    Face f(s.work(d), -2);
-    tenRoubleReverse(f, QStringLiteral("2001"));
-    Finish fin;
-    fin.seed = 62;
-    s.placeCoin(f.render(fin), {375, 124}, Shadow{});
-  }
+  placeSide(s, d, 3, cosmonautCoin, 61, {124, 124});
+  placeSide(s, d, -2, [](Face& f) { tenRoubleReverse(f, QStringLiteral("2001")); }, 62, {375, 124});
   return s.result(1.8, 5);
 }
 
