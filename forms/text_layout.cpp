@@ -2,65 +2,71 @@
 
 namespace forms {
 namespace {
-
 constexpr QChar kBlank = u' ';
+}
 
-// One paragraph (no line breaks inside) broken greedily at blanks.
-void layOutParagraph(const QString& paragraph, const QFontMetricsF& metrics, qreal width, QStringList& lines)
+std::vector<Span> paragraphsOf(const QString& text)
 {
+    std::vector<Span> paragraphs;
     qsizetype start = 0;
+    while (true) {
+        const qsizetype lf = text.indexOf(u'\n', start);
+        const qsizetype stop = lf < 0 ? text.size() : lf;
+        const qsizetype end = (stop > start && text[stop - 1] == u'\r') ? stop - 1 : stop;
+        paragraphs.push_back({start, end - start});
+        if (lf < 0 || lf + 1 == text.size())
+            return paragraphs;
+        start = lf + 1;
+    }
+}
+
+std::vector<Span> breakParagraph(const QString& paragraph, const SpanWidth& width, qreal room)
+{
+    std::vector<Span> lines;
     const qsizetype n = paragraph.size();
+    qsizetype start = 0;
     while (true) {
         // Extend the line word by word; a word is its leading blanks plus its letters.
-        qsizetype end = start;       // end of the last word that fits
-        qsizetype scan = start;
-        while (scan < n) {
-            qsizetype next = scan;
+        qsizetype end = start;
+        while (end < n) {
+            qsizetype next = end;
             while (next < n && paragraph[next] == kBlank)
                 ++next;
             while (next < n && paragraph[next] != kBlank)
                 ++next;
-            if (end > start && metrics.horizontalAdvance(paragraph.mid(start, next - start)) > width)
+            if (end > start && width(start, next) > room)
                 break;
             end = next;
-            scan = next;
         }
         if (end == start) {
-            lines.append(QString());
-            return;
+            lines.push_back({start, 0});
+            return lines;
         }
-        // A single word wider than the whole line is cut between characters.
-        if (metrics.horizontalAdvance(paragraph.mid(start, end - start)) > width) {
+        if (width(start, end) > room) {
             qsizetype cut = start + 1;
-            while (cut < end && metrics.horizontalAdvance(paragraph.mid(start, cut + 1 - start)) <= width)
+            while (cut < end && width(start, cut + 1) <= room)
                 ++cut;
             end = cut;
         }
-        lines.append(paragraph.mid(start, end - start));
+        lines.push_back({start, end - start});
         start = end;
         while (start < n && paragraph[start] == kBlank)
             ++start;
         if (start >= n)
-            return;
+            return lines;
     }
 }
-
-}  // namespace
 
 QStringList layOutText(const QString& text, const QFontMetricsF& metrics, qreal width)
 {
     QStringList lines;
-    qsizetype start = 0;
-    while (start <= text.size()) {
-        qsizetype lf = text.indexOf(u'\n', start);
-        qsizetype stop = lf < 0 ? text.size() : lf;
-        qsizetype contentEnd = (stop > start && text[stop - 1] == u'\r') ? stop - 1 : stop;
-        layOutParagraph(text.mid(start, contentEnd - start), metrics, width, lines);
-        if (lf < 0)
-            break;
-        start = lf + 1;
-        if (start == text.size())
-            break;  // a break at the very end adds no line
+    for (const Span& p : paragraphsOf(text)) {
+        const QString paragraph = text.mid(p.start, p.length);
+        const SpanWidth measure = [&](qsizetype from, qsizetype to) {
+            return metrics.horizontalAdvance(paragraph.mid(from, to - from));
+        };
+        for (const Span& line : breakParagraph(paragraph, measure, width))
+            lines.append(paragraph.mid(line.start, line.length));
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "../text_layout.h"
 
@@ -9,9 +10,31 @@ namespace forms {
 
 CaptionBlock layOutCaption(const QString& text, const QFont& font, int width)
 {
+    CaptionBlock block;
     // QFontMetrics::height() is the line step: the toolkit's own leading would cost the
     // tallest boxes their last line.
-    return {layOutText(text, QFontMetricsF(font), width), QFontMetrics(font).height()};
+    block.lineStep = QFontMetrics(font).height();
+    for (const Span& p : paragraphsOf(text)) {
+        const QString paragraph = text.mid(p.start, p.length);
+        // One unbroken line holds the whole paragraph's shaping; lines are cut out of it.
+        QTextLayout shaped(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        shaped.setTextOption(option);
+        shaped.beginLayout();
+        QTextLine whole = shaped.createLine();
+        if (whole.isValid())
+            whole.setLineWidth(1e7);
+        shaped.endLayout();
+        const auto x = [&](qsizetype i) { return whole.isValid() ? whole.cursorToX(int(i)) : 0.0; };
+        const SpanWidth measure = [&](qsizetype from, qsizetype to) { return x(to) - x(from); };
+        for (const Span& line : breakParagraph(paragraph, measure, width)) {
+            block.lines.append(paragraph.mid(line.start, line.length));
+            block.glyphs.push_back(line.length ? shaped.glyphRuns(int(line.start), int(line.length)) : QList<QGlyphRun>());
+            block.shapedLeft.push_back(x(line.start));
+        }
+    }
+    return block;
 }
 
 const CaptionBlock& CaptionCache::block(const QFont& font, int width) const
@@ -29,12 +52,13 @@ void drawCaption(QPainter& painter, const CaptionBlock& block, QPoint origin, co
 {
     painter.save();
     painter.setClipRect(clip);
-    const int ascent = painter.fontMetrics().ascent();
     int y = origin.y();
-    for (const QString& line : block.lines) {
-        if (y >= clip.bottom() + 1)
+    for (std::size_t i = 0; i < block.glyphs.size(); ++i) {
+        if (y > clip.bottom())
             break;
-        painter.drawText(QPoint(origin.x(), y + ascent), line);
+        // Glyph runs are placed from the paragraph's baseline origin: shift each line to the box.
+        for (const QGlyphRun& run : block.glyphs[i])
+            painter.drawGlyphRun(QPointF(origin.x() - block.shapedLeft[i], y), run);
         y += block.lineStep;
     }
     painter.restore();

@@ -1,9 +1,13 @@
-// Draws laid-out caption lines, stepping by the font's height and clipping to the given room.
+// Lays out and draws captions. Each paragraph is shaped once; its lines are broken by the
+// runtime's rule and drawn from the glyphs already shaped.
 #pragma once
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QRect>
 #include <QStringList>
+#include <vector>
 
 class QPainter;
 
@@ -12,6 +16,9 @@ namespace forms {
 struct CaptionBlock {
     QStringList lines;
     int lineStep = 0;
+    // Per line: its glyphs as shaped with their paragraph, and where the line starts among them.
+    std::vector<QList<QGlyphRun>> glyphs;
+    std::vector<qreal> shapedLeft;
     int height() const { return int(lines.size()) * lineStep; }
 };
 
@@ -30,6 +37,7 @@ private:
     mutable QString fontKey_;
     mutable int width_ = -1;
 };
+
 // Draws the block with its top-left at `origin`, cut at `clip`.
 void drawCaption(QPainter& painter, const CaptionBlock& block, QPoint origin, const QRect& clip);
 

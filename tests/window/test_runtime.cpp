@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "forms/content.h"
 #include "forms/errors.h"
 #include "forms/properties.h"
 #include "forms/references.h"
@@ -107,6 +108,17 @@ private slots:
             QCOMPARE(e.member(), Member::Visible);
             QVERIFY(QString(e.what()).contains("Image4.Visible"));
         }
+    }
+
+    void picturesDecodeToTheirStoredSize()
+    {
+        const QImage picture = decodePicture("pictures/topic05.jpg");
+        QCOMPARE(picture.size(), QSize(500, 250));
+        QCOMPARE(picture.format(), QImage::Format_RGB32);
+        // A file cut short still gives its whole size: the rest is filled, as decoders do.
+        QCOMPARE(decodePicture("fixtures/cut-short.jpg").size(), QSize(366, 207));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, decodePicture("fixtures/not-a-picture.jpg"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, decodePicture("fixtures/missing.jpg"));
     }
 
     // Without a replaced report the runtime shows a message box titled with the window's
