@@ -1,6 +1,5 @@
 #include "builder.h"
 
-#include <QIcon>
 #include <QWidget>
 #include <algorithm>
 #include <map>
@@ -60,7 +59,7 @@ public:
         groupOptions();
         routeEvents();
         if (!project_.icon.empty())
-            window_->formWidget()->setWindowIcon(QIcon(QStringLiteral(":/") + QString::fromUtf8(project_.icon.data(), qsizetype(project_.icon.size()))));
+            window_->formWidget()->setWindowIcon(embeddedIcon(project_.icon));
         return std::move(window_);
     }
 

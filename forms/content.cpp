@@ -47,6 +47,8 @@ QString resolveText(const TextSetting& setting)
     return QString::fromUtf8(resourceBytes(setting.value));
 }
 
+QIcon embeddedIcon(std::string_view resource) { return QIcon(resourcePath(resource)); }
+
 QImage decodePicture(std::string_view resource)
 {
     const QByteArray bytes = resourceBytes(resource);

@@ -3,14 +3,10 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPaintEvent>
-#include <algorithm>
+
+#include "focus_ring.h"
 
 namespace forms {
-namespace {
-
-bool takesFocus(const QPointer<QWidget>& w) { return w && w->isVisible() && w->isEnabled(); }
-
-}  // namespace
 
 FormWidget::FormWidget(const QString& caption, QSize clientSize, QImage picture, QColor backColor)
     : picture_(std::move(picture)), backColor_(backColor)
@@ -20,16 +16,15 @@ FormWidget::FormWidget(const QString& caption, QSize clientSize, QImage picture,
     resize(clientSize);
 }
 
-QWidget* FormWidget::firstInTabOrder() const
-{
-    auto it = std::find_if(tabOrder_.begin(), tabOrder_.end(), takesFocus);
-    return it == tabOrder_.end() ? nullptr : *it;
-}
+QWidget* FormWidget::firstInTabOrder() const { return nextInRing(tabOrder_, nullptr, true); }
 
 void FormWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), backColor_);
+    // The back colour shows only where the window reaches past its picture.
+    const QRegion beyond = QRegion(event->rect()) - QRegion(picture_.rect());
+    for (const QRect& r : beyond)
+        painter.fillRect(r, backColor_);
     painter.drawImage(QPoint(0, 0), picture_);
 }
 
@@ -44,20 +39,11 @@ void FormWidget::showEvent(QShowEvent* event)
 
 bool FormWidget::focusNextPrevChild(bool next)
 {
-    const int n = int(tabOrder_.size());
-    if (n == 0)
+    QWidget* target = nextInRing(tabOrder_, QApplication::focusWidget(), next);
+    if (!target)
         return false;
-    QWidget* current = QApplication::focusWidget();
-    auto found = std::find_if(tabOrder_.begin(), tabOrder_.end(), [current](const auto& w) { return w == current; });
-    int at = found == tabOrder_.end() ? (next ? -1 : n) : int(found - tabOrder_.begin());
-    for (int step = 1; step <= n; ++step) {
-        int i = ((at + (next ? step : -step)) % n + n) % n;
-        if (takesFocus(tabOrder_[i])) {
-            tabOrder_[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return false;
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 }  // namespace forms

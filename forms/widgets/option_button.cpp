@@ -6,6 +6,8 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
+#include "focus_ring.h"
+
 namespace forms {
 namespace {
 constexpr int kMarkerLeft = 1;
@@ -78,18 +80,10 @@ void OptionButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     // An arrow moves to the next option of the group in tab order, round the end, and sets it.
-    auto self = std::find_if(group_.begin(), group_.end(), [this](const auto& o) { return o == this; });
-    const int n = int(group_.size());
-    if (self == group_.end() || n < 2)
-        return;
-    const int at = int(self - group_.begin());
-    for (int k = 1; k < n; ++k) {
-        OptionButton* next = group_[((at + step * k) % n + n) % n];
-        if (next && next->isVisible() && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
-            next->setChecked(true);
-            return;
-        }
+    OptionButton* next = nextInRing(group_, this, step > 0);
+    if (next && next != this) {
+        next->setFocus(Qt::TabFocusReason);
+        next->setChecked(true);
     }
 }
 
