@@ -340,6 +340,50 @@ private slots:
         QCOMPARE(screen().copy(area), f->form()->grab(area).toImage().convertToFormat(QImage::Format_RGB32));
     }
 
+    // A sunken edge two pixels wide on every side: shadow above and left, light below and right,
+    // each ring's top-right and bottom-left corners lit.
+    void image10BorderIsSunkenOnEverySide_data()
+    {
+        QTest::addColumn<QPoint>("at");  // in the box
+        QTest::addColumn<QColor>("colour");
+        const QColor outerShadow(160, 160, 160), outerLight(255, 255, 255), innerShadow(105, 105, 105),
+            innerLight(227, 227, 227);
+        const int r = 536, b = 353;  // the box's last column and row
+        QTest::newRow("outer top") << QPoint(268, 0) << outerShadow;
+        QTest::newRow("outer left") << QPoint(0, 176) << outerShadow;
+        QTest::newRow("outer bottom") << QPoint(268, b) << outerLight;
+        QTest::newRow("outer right") << QPoint(r, 176) << outerLight;
+        QTest::newRow("outer top-left") << QPoint(0, 0) << outerShadow;
+        QTest::newRow("outer top-right") << QPoint(r, 0) << outerLight;
+        QTest::newRow("outer bottom-left") << QPoint(0, b) << outerLight;
+        QTest::newRow("outer bottom-right") << QPoint(r, b) << outerLight;
+        QTest::newRow("inner top") << QPoint(268, 1) << innerShadow;
+        QTest::newRow("inner left") << QPoint(1, 176) << innerShadow;
+        QTest::newRow("inner bottom") << QPoint(268, b - 1) << innerLight;
+        QTest::newRow("inner right") << QPoint(r - 1, 176) << innerLight;
+        QTest::newRow("inner top-left") << QPoint(1, 1) << innerShadow;
+        QTest::newRow("inner top-right") << QPoint(r - 1, 1) << innerLight;
+        QTest::newRow("inner bottom-left") << QPoint(1, b - 1) << innerLight;
+        QTest::newRow("inner bottom-right") << QPoint(r - 1, b - 1) << innerLight;
+    }
+
+    void image10BorderIsSunkenOnEverySide()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(QColor, colour);
+        click("Option10");
+        click("Option11");
+        click("Command1");
+        const QRect box(72, 192, 537, 354);
+        QCOMPARE(onForm(*f, "Image10"), box);
+        const QImage shot = screen();
+        QCOMPARE(QColor(shot.pixel(box.topLeft() + at)), colour);
+        // Inside the border the picture begins, whole: its corners lie on the border's inner edge.
+        const QImage picture = decodePicture("pictures/topic10.jpg");
+        QCOMPARE(picture.size(), QSize(533, 350));
+        QCOMPARE(shot.copy(QRect(box.topLeft() + QPoint(2, 2), picture.size())), picture);
+    }
+
     void backgroundUnderEverything()
     {
         const QImage background = decodePicture(*catalogue::Form1[0].picture);
