@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -74,6 +75,17 @@ QRect onForm(const CatalogueFixture& f, std::string_view name)
 {
     QWidget* w = f.widget(name);
     return QRect(w->mapTo(f.form(), QPoint(0, 0)), w->size());
+}
+
+// The smallest rectangle of area holding every pixel that is not the back colour.
+QRect inkIn(const QImage& shot, const QRect& area, QColor back)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (QColor(shot.pixel(x, y)) != back)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 int pixelsOf(const QImage& shot, const QRect& area, QColor colour)
@@ -530,6 +542,104 @@ private slots:
         // A button keeps a few pixels of its face on either side of the caption.
         QVERIFY(fm.horizontalAdvance(expected(control).caption) <= w->width() - 12);
         QVERIFY(fm.height() <= w->height() - 4);
+    }
+
+    // Set in Liberation Serif at the box's pixel size, inside a one-pixel border, broken at blanks
+    // and line breaks only, never at a no-break space. A change of face, size, inset or breaking
+    // rule moves some line: the third of Label10 fills its 415 pixels to within half a pixel.
+    void descriptionLinesAsTheBoxBreaksThem_data()
+    {
+        QTest::addColumn<int>("topic");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("Label6") << 6 << QStringList{
+            "Аверс: в нижней части диска - номинал \"25",
+            "РУБЛЕЙ\", в центре - рельефное изображение",
+            "Государственного герба Российской Федерации.",
+            "Реверс: памятная монета из недрагоценного",
+            "металла номиналом 25 рублей серии «XXII",
+            "Олимпийские зимние игры и XI",
+            "Паралимпийские зимние игры 2014 года в г.",
+            "Сочи» – «Эмблема XXII Олимпийских зимних",
+            "игр 2014 года в г. Сочи», выпущенная Банком",
+            "России 21 февраля 2012 года. Технические",
+            "характеристики: диаметр – 27,0 мм, монета",
+            "изготовлена из медно-никелевого сплава, по",
+            "окружности на аверсе - выступающий кант, гурт",
+            "монеты рифлёный.",
+            " Тираж: 1.000.000 шт",
+        };
+        QTest::newRow("Label7") << 7 << QStringList{
+            "Банк России выпустил целую серию памятных монет из",
+            "недрагоценных металлов, посвящённую славной победе в",
+            "Отечественной войне 1812 года.",
+            "2 рубля: М.И. Кутузов - генерал-фельдмаршал, М.Б.",
+            "Барклай-де-Толли - генерал-фельдмаршал, П.Х.",
+            "Витгенштейн - генерал-фельдмаршал, П.И. Багратион -",
+            "генерал от инфантерии, Д.С. Дохтуров - генерал от",
+            "инфантерии, А.И. Остерман-Толстой - генерал от",
+            "инфантерии, М.А. Милорадович - генерал от инфантерии,",
+            "А.П. Ермолов - генерал от инфантерии, Л.Л. Беннигсен -",
+            "генерал от кавалерии, А.П. Тормасов - генерал от",
+            "кавалерии, Н.Н. Раевский - генерал от кавалерии, Д.В.",
+            "Давыдов - генерал-лейтенант, А.И. Кутайсов -",
+            "генерал-майор, Н.А. Дурова - штабс-ротмистр, Кожина",
+            "Василиса - организатор партизанского движения,",
+            "император Александр I, эмблема двухсотлетия победы в",
+            "войне. 5 РУБЛЕЙ :",
+            "Сражение под Смоленском, Бородинское сражение,",
+            "Тарутинское сражение, сражение при Малоярославце,",
+            "сражение под Вязьмой, сражение под Красным, сражение",
+            "на Березине, сражение под Кульмом, сражение под",
+            "Лейпцигом, взятие Парижа, двухсотлетие победы (арка).",
+        };
+        QTest::newRow("Label10") << 10 << QStringList{
+            "В 2011 году\u00A0Центральный банк РФ\u00A0начал",
+            "чеканку серии монет, посвящённой Городам",
+            "воинской славы. Серия относится к памятным",
+            "монетам из недрагоценного металла. Все",
+            "монеты этой серии номиналом 10 рублей",
+            "изготовлены из\u00A0стали\u00A0с латунным",
+            "гальваническим покрытием и по технологии,",
+            "материалу, размерам и массе полностью",
+            "аналогичны обычным монетам номиналом 10",
+            "рублей, появившимся в обращении в 2009",
+            "году.",
+            "В настоящее время выпущено 30 монет.",
+        };
+    }
+
+    void descriptionLinesAsTheBoxBreaksThem()
+    {
+        QFETCH(int, topic);
+        QFETCH(QStringList, lines);
+        const QString name = QString("Label%1").arg(topic);
+        auto* label = f->as<LabelWidget>(name.toStdString());
+        QStringList laidOut = label->captionBlock().lines;
+        for (QString& line : laidOut)
+            while (line.endsWith(u' '))
+                line.chop(1);  // a blank before a line break shows nothing
+        QCOMPARE(laidOut, lines);
+
+        // Drawn: each line's ink where the face puts it, from the box's top-left inside the border.
+        const testing::Expected& e = expected(name);
+        label->show();
+        const QImage shot = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect room = e.inside();
+        const QFontMetricsF fm(label->font());
+        const int step = QFontMetrics(label->font()).height();
+        for (int i = 0; i < lines.size() && room.top() + (i + 1) * step <= room.bottom() + 1; ++i) {
+            const QRect band(room.left(), room.top() + i * step, room.width(), step);
+            const QRect ink = inkIn(shot, band, *e.back);
+            const QString words = QString(lines[i]).remove(QRegularExpression("^ +"));
+            const qreal lead = fm.horizontalAdvance(lines[i].left(lines[i].size() - words.size()));
+            const QRectF face = fm.tightBoundingRect(words).translated(room.left() + lead, band.top() + fm.ascent());
+            const QString where = QString("line %1: ink at %2,%3 to %4, the face's at %5,%6 to %7")
+                                      .arg(i + 1).arg(ink.left()).arg(ink.top()).arg(ink.right() + 1)
+                                      .arg(face.left()).arg(face.top()).arg(face.right());
+            QVERIFY2(ink.left() == qRound(face.left()) && ink.top() == qRound(face.top()) &&
+                         std::abs(ink.right() + 1 - face.right()) <= 1.5,
+                     qPrintable(where));
+        }
     }
 
     void descriptionsFillTheirBoxes_data()
