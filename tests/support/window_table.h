@@ -70,7 +70,7 @@ inline const std::vector<Expected>& windowTable()
             e.border = c[7].toInt();
             e.back = colour(c[8]);
             e.fore = colour(c[9]);
-            e.face = c[10];
+            e.face = c[10] == u"-" ? QString() : c[10];
             e.pixelSize = number(c[11]).value_or(0);
             e.weight = number(c[12]).value_or(0);
             e.tabIndex = number(c[13]);

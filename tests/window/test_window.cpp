@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include "forms/references.h"
-#include "forms/toolkit.h"
 #include "forms/widgets/frame_widget.h"
 #include "forms/widgets/image_widget.h"
 #include "forms/widgets/label_widget.h"
@@ -138,7 +137,7 @@ private slots:
         QCOMPARE(onForm(*f, name.toStdString()), e.box);
         QCOMPARE(w->parentWidget(), e.container == "Form1" ? f->form() : f->widget(e.container.toStdString()));
         QCOMPARE(w->isVisibleTo(f->form()), e.shown);
-        if (!e.face.isEmpty() && e.face != "-") {
+        if (!e.face.isEmpty()) {
             QCOMPARE(w->font().pixelSize(), e.pixelSize);
             QCOMPARE(w->font().weight(), e.weight == 700 ? QFont::Bold : QFont::Normal);
             QCOMPARE(QFontInfo(w->font()).family(), standIn(e.face));
