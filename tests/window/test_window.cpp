@@ -413,7 +413,7 @@ private slots:
         QTest::addColumn<QColor>("colour");
         const QColor outerShadow(160, 160, 160), outerLight(255, 255, 255), innerShadow(105, 105, 105),
             innerLight(227, 227, 227);
-        const int r = 536, b = 353;  // the box's last column and row
+        const int r = 536, b = 353;  // the last column and row of the 537 x 354 box
         QTest::newRow("outer top") << QPoint(268, 0) << outerShadow;
         QTest::newRow("outer left") << QPoint(0, 176) << outerShadow;
         QTest::newRow("outer bottom") << QPoint(268, b) << outerLight;
@@ -439,13 +439,13 @@ private slots:
         click("Option10");
         click("Option11");
         click("Command1");
-        const QRect box(72, 192, 537, 354);
+        const QRect box = expected("Image10").box;
         QCOMPARE(onForm(*f, "Image10"), box);
         const QImage shot = screen();
         QCOMPARE(QColor(shot.pixel(box.topLeft() + at)), colour);
         // Inside the border the picture begins, whole: its corners lie on the border's inner edge.
-        const QImage picture = testing::committedPicture("pictures/topic10.jpg");
-        QCOMPARE(picture.size(), QSize(533, 350));
+        const QImage picture = testing::committedPicture(expected("Image10").picture);
+        QCOMPARE(picture.size(), box.size() - QSize(4, 4));
         QVERIFY(worstDifference(shot.copy(QRect(box.topLeft() + QPoint(2, 2), picture.size())), picture) <= kDecodeTolerance);
     }
 
