@@ -29,8 +29,8 @@ void ImageWidget::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (border_) {
         // A sunken edge: each ring shadowed above and left, lit below and right.
-        drawRing(p, rect().adjusted(0, 0, -1, -1), QColor(160, 160, 160), QColor(255, 255, 255));
-        drawRing(p, rect().adjusted(1, 1, -2, -2), QColor(105, 105, 105), QColor(227, 227, 227));
+        drawRing(p, rect(), QColor(160, 160, 160), QColor(255, 255, 255));
+        drawRing(p, rect().adjusted(1, 1, -1, -1), QColor(105, 105, 105), QColor(227, 227, 227));
     }
     p.drawImage(pictureOrigin(), picture_);
 }

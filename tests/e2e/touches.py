@@ -24,7 +24,8 @@ import re
 import shutil
 
 import xsession
-from xsession import Image, Session, all_of, box, changed, check, picture_box, shows, shows_part, unchanged
+from xsession import (Image, Session, all_of, box, changed, check, picture_file, shows, shows_part, unchanged,
+                      within_border)
 
 OPENS = {"open", "openat", "openat2", "creat", "open_by_handle_at"}
 WRITES = {"creat", "mkdir", "mkdirat", "rmdir", "unlink", "unlinkat", "rename", "renameat", "renameat2", "link",
@@ -324,8 +325,8 @@ def run(args):
         s.start(["strace", "-f", "-y", "-e", "trace=%file,%network,%desc,%process", "-o", log, program], env)
         s.find_window()
 
-        background = Image.decode(os.path.join(args.pictures, "background.jpg"), s.workdir)
-        picture = Image.decode(os.path.join(args.pictures, "topic06.jpg"), s.workdir)
+        background = Image.decode(os.path.join(args.pictures, picture_file("Form1")), s.workdir)
+        picture = Image.decode(os.path.join(args.pictures, picture_file("Image6")), s.workdir)
         label3, image6, text1 = box("Label3"), box("Image6"), box("Text1")
         start = s.wait_for("start screen", all_of(shows_part(background, label3), shows_part(background, image6)))
 
@@ -337,7 +338,7 @@ def run(args):
         s.click("Option6")
         s.click("Option11")
         s.click("Command1")
-        s.wait_for("Image6 shown", shows(picture, picture_box("Image6")))
+        s.wait_for("Image6 shown", shows(picture, within_border("Image6")))
         s.click("Cmdтермины")
         s.wait_for("Text1 shown", changed(start, text1))
         s.key("Tab", "Tab", "shift+Tab")

@@ -16,60 +16,54 @@ import tempfile
 import time
 
 SCREEN = (1400, 900)
-TWIPS_PER_PIXEL = 15
-CLIENT_SIZE = (1272, 773)
-WINDOW_TITLE = "Зеловир"
 # Generous: the tests also run on a loaded CI machine and under the sanitizers.
 TIMEOUT = 30.0
 
-# Places in twips, as the window's description stores them; a frame's controls
-# are placed from the frame's own corner.
-FRAMES = {"Form1": (0, 0), "Frame1": (1080, 120), "Frame2": (480, 8760)}
-PLACES = {
-    "Option1": ("Frame1", 240, 480, 2175, 735),
-    "Option2": ("Frame1", 2640, 480, 3855, 735),
-    "Option3": ("Frame1", 7560, 480, 2535, 735),
-    "Option4": ("Frame1", 11040, 480, 2655, 735),
-    "Option5": ("Frame1", 14160, 480, 2415, 735),
-    "Option6": ("Frame1", 240, 1440, 1815, 735),
-    "Option7": ("Frame1", 2400, 1440, 4935, 735),
-    "Option8": ("Frame1", 7560, 1440, 3135, 735),
-    "Option9": ("Frame1", 11040, 1440, 2655, 735),
-    "Option10": ("Frame1", 13920, 1320, 2655, 855),
-    "Option11": ("Frame2", 120, 480, 2055, 735),
-    "Option12": ("Frame2", 120, 1320, 1935, 735),
-    "Command1": ("Frame2", 120, 2160, 2175, 615),
-    "Command2": ("Frame2", 2520, 2160, 1815, 615),
-    "Cmdтермины": ("Frame2", 4920, 2160, 1815, 615),
-    "Command3": ("Frame2", 7680, 2160, 1455, 615),
-    "Text1": ("Frame2", 2280, 720, 7815, 1335),
-    "Label3": ("Form1", 11280, 2880, 6615, 6375),
-    "Label6": ("Form1", 11280, 3240, 6615, 5535),
-    "Image6": ("Form1", 3960, 3120, 5895, 4335),
-    "Image10": ("Form1", 1080, 2880, 8055, 5310),
-}
-# Twips between a bordered picture box's outline and its picture.
-BORDER_TWIPS = {"Image10": 30}
+
+def _read_table():
+    """What the window must show, from the tests' own table (tests/support/window.tsv)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "window.tsv")
+    rows, columns = {}, None
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            cells = line.split("\t")
+            if columns is None:
+                columns = cells
+                continue
+            rows[cells[0]] = dict(zip(columns, cells))
+    return rows
 
 
-def pixels(twips):
-    if twips % TWIPS_PER_PIXEL:
-        raise ValueError(f"{twips} twips is no whole number of pixels")
-    return twips // TWIPS_PER_PIXEL
+TABLE = _read_table()
+CLIENT_SIZE = (int(TABLE["Form1"]["w"]), int(TABLE["Form1"]["h"]))
+WINDOW_TITLE = TABLE["Form1"]["caption"]
 
 
 def box(name):
     """The control's box in client pixels: (x, y, width, height)."""
-    container, left, top, width, height = PLACES[name]
-    fx, fy = FRAMES[container]
-    return (pixels(fx + left), pixels(fy + top), pixels(width), pixels(height))
+    row = TABLE[name]
+    return tuple(int(row[k]) for k in ("x", "y", "w", "h"))
 
 
-def picture_box(name):
-    """Where the picture of a picture box lies in client pixels."""
+def within_border(name):
+    """What lies within the control's border, in client pixels: for a picture box, its picture."""
     x, y, w, h = box(name)
-    b = pixels(BORDER_TWIPS.get(name, 0))
+    b = int(TABLE[name]["border"])
     return (x + b, y + b, w - 2 * b, h - 2 * b)
+
+
+def colour(name, which="back"):
+    """A stored colour (0x00BBGGRR) as (r, g, b)."""
+    v = int(TABLE[name][which], 16)
+    return (v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF)
+
+
+def picture_file(name):
+    """The file name of the control's picture, as content/ holds it."""
+    return os.path.basename(TABLE[name]["picture"].lstrip("@"))
 
 
 class Failure(Exception):

@@ -10,6 +10,7 @@
 
 #include "driver.h"
 #include "forms/widgets/form_widget.h"
+#include "tests/support/window_table.h"
 
 using namespace model;
 
@@ -62,13 +63,13 @@ class RandomActions : public QObject {
 private slots:
     void tabOrderIsRisingTabIndex()
     {
-        // The model walks the order the runtime chose; it must be the stored TabIndex order.
+        // The model walks the order the runtime chose; it must be rising TabIndex over the
+        // controls that can take the focus.
         testing::CatalogueFixture f;
         std::vector<std::pair<int, std::string>> expected;
-        for (const forms::ControlRecord& r : catalogue::Form1)
-            if (r.tabIndex && (r.cls == forms::ControlClass::OptionButton || r.cls == forms::ControlClass::CommandButton ||
-                               r.cls == forms::ControlClass::TextBox))
-                expected.emplace_back(*r.tabIndex, std::string(r.name));
+        for (const testing::Expected& e : testing::windowTable())
+            if (e.tabIndex && (e.cls == "OptionButton" || e.cls == "CommandButton" || e.cls == "TextBox"))
+                expected.emplace_back(*e.tabIndex, e.name.toStdString());
         std::sort(expected.begin(), expected.end());
         const auto& order = static_cast<forms::FormWidget*>(f.form())->tabOrder();
         QCOMPARE(order.size(), expected.size());

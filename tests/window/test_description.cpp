@@ -130,8 +130,9 @@ private slots:
         QTest::newRow("breaks at blanks") << "aaa bbb ccc" << 7 << QStringList{"aaa bbb", "ccc"};
         QTest::newRow("never at a hyphen") << "aa-bb-cc-dd ee" << 12 << QStringList{"aa-bb-cc-dd", "ee"};
         QTest::newRow("never at a dash") << QString("aa\u2014bb\u2013cc dd") << 9 << QStringList{QString("aa\u2014bb\u2013cc"), "dd"};
+        // Broken at the no-break spaces, the first line would take "ab из" and the second the rest.
         QTest::newRow("never at a no-break space")
-            << QString("из%1стали%1с x").arg(nbsp) << 10 << QStringList{QString("из%1стали%1с").arg(nbsp), "x"};
+            << QString("ab из%1стали%1с").arg(nbsp) << 10 << QStringList{"ab", QString("из%1стали%1с").arg(nbsp)};
         QTest::newRow("blank runs kept inside a line") << "a     b" << 20 << QStringList{"a     b"};
         QTest::newRow("blanks at a break dropped") << "aaaa     bbbb" << 6 << QStringList{"aaaa", "bbbb"};
         QTest::newRow("leading blank kept") << " ab cd" << 20 << QStringList{" ab cd"};
