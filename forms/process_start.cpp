@@ -91,17 +91,20 @@ Display chooseDisplay()
     const std::string wayland = variable("WAYLAND_DISPLAY");
     std::string asked = variable("QT_QPA_PLATFORM");
     asked = asked.substr(0, asked.find_first_of(":;"));
-    if (!asked.empty() && asked != "xcb" && asked.rfind("wayland", 0) != 0)
+    const bool askedWayland = asked.rfind("wayland", 0) == 0;
+    if (!asked.empty() && asked != "xcb" && !askedWayland)
         fail("the window is shown only on an X or Wayland display, not on the platform " + shown(asked) +
              " (QT_QPA_PLATFORM)");
-    if ((asked.empty() || asked == "xcb") && !x.empty())
+    if (!askedWayland && !x.empty())
         return {"xcb", x, "DISPLAY"};
-    if ((asked.empty() && x.empty()) || asked.rfind("wayland", 0) == 0) {
-        if (!wayland.empty() && waylandInstalled())
+    if (askedWayland || (asked.empty() && !wayland.empty())) {
+        if (wayland.empty())
+            fail(std::string("no display to open the window on (WAYLAND_DISPLAY is not set); ") + kNoDisplayHint);
+        if (waylandInstalled())
             return {"wayland", wayland, "WAYLAND_DISPLAY"};
-        if (!wayland.empty())
-            fail("no display to open the window on (DISPLAY is not set, and the toolkit's Wayland platform for "
-                 "WAYLAND_DISPLAY " + shown(wayland) + " is not installed); " + kNoDisplayHint);
+        fail(std::string("no display to open the window on (") + (x.empty() ? "DISPLAY is not set, and " : "") +
+             "the toolkit's Wayland platform for WAYLAND_DISPLAY " + shown(wayland) + " is not installed); " +
+             kNoDisplayHint);
     }
     fail(std::string("no display to open the window on (DISPLAY is not set); ") + kNoDisplayHint);
 }
