@@ -208,8 +208,18 @@ def check_outcome(s, case, outcome, args, plain):
             target = plain.get("shot")
             if target is None:
                 background = Image.decode(os.path.join(args.pictures, "background.jpg"), s.workdir)
-                plain["shot"] = target = s.wait_for("start screen", all_of(
+                target = s.wait_for("start screen", all_of(
                     shows_part(background, box("Label3")), shows_part(background, box("Image6"))))
+                # Settled: the focus mark may come a moment after the first paint.
+                deadline = time.monotonic() + xsession.TIMEOUT
+                while True:
+                    time.sleep(0.3)
+                    again = s.client(s.screenshot())
+                    if again.data == target.data:
+                        break
+                    check(time.monotonic() < deadline, "the plain run's window never settled")
+                    target = again
+                plain["shot"] = target
             s.wait_for("the plain run's window", lambda shot: None if shot.data == target.data else
                        "%d pixels differ from the plain run (up to %d)" % differences(shot, target))
         if case.get("titles"):
