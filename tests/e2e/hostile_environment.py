@@ -154,7 +154,7 @@ def examine(log, env, case):
         writes = name in touches.WRITES or (
             name in touches.OPENS and bool(touches.WRITE_FLAGS.search(touches.QUOTED.sub("", args))))
         for path in touches.paths_of(name, args, os.path.join(os.path.dirname(log), "cwd")):
-            if path.endswith(".qm") and not failed:
+            if path.endswith(".qm"):
                 bad.append(f"reads a translation at run time: {where}")
             if not writes or path == "/dev/null" or touches.inside(path, [fontconfig_cache]):
                 continue
