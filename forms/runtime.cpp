@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "builder.h"
+#include "process_start.h"
 
 namespace forms {
 namespace {
@@ -48,12 +49,6 @@ void reportToUser(const RuntimeError& error, Window& form)
     box.exec();
 }
 
-bool haveDisplay()
-{
-    return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 }  // namespace
 
 void setEndRoutine(EndRoutine end) { endRoutine = std::move(end); }
@@ -76,21 +71,20 @@ void runHandler(Handler handler, Window& form)
 
 void Start(const Project& project)
 {
-    if (!haveDisplay()) {
-        std::fprintf(stderr, "zelovir: no display to open the window on (DISPLAY is not set); "
-                             "start it in a desktop session, or without one as: xvfb-run zelovir\n");
-        std::exit(1);
-    }
+    const Display display = prepareProcess();
     int exitCode = 0;
     {
         // The program takes no command line: the toolkit sees only the program's name.
         static char name[] = "zelovir";
         static char* argv[] = {name, nullptr};
         int argc = 1;
+        ToolkitStart toolkit(display);
         QApplication app(argc, argv);
+        toolkit.finish();
         std::unique_ptr<Window> window = buildWindow(project);
         QWidget* form = window->formWidget();
         QApplication::setWindowIcon(form->windowIcon());
+        guardWindow(*form);
         form->show();
         exitCode = app.exec();
     }

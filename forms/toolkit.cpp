@@ -12,11 +12,10 @@ int pixelSize(double points) { return int(std::lround(points * 96.0 / 72.0)); }
 
 QString resolvedFace(std::string_view face)
 {
-    // Metric-compatible faces, so that texts break where the boxes were sized for.
     if (face == "Times New Roman")
-        return QStringLiteral("Liberation Serif");
+        return QString::fromLatin1(kStandInFaces[1]);
     if (face == "MS Sans Serif" || face == "Arial")
-        return QStringLiteral("Liberation Sans");
+        return QString::fromLatin1(kStandInFaces[0]);
     return QString::fromUtf8(face.data(), qsizetype(face.size()));
 }
 

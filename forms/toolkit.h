@@ -20,6 +20,11 @@ inline constexpr FontSetting kDefaultFont{"MS Sans Serif", 8.25, 400, 204};
 
 inline QColor toQColor(Colour c) { return QColor(red(c), green(c), blue(c)); }
 
+// The installed faces that stand in for the stored ones, so that texts break where the boxes were
+// sized for, and the package that brings them.
+inline constexpr const char* kStandInFaces[] = {"Liberation Sans", "Liberation Serif"};
+inline constexpr const char* kStandInFacesPackage = "fonts-liberation2";
+
 // Point sizes become pixel sizes at 96 dots per inch, whatever the screen reports.
 int pixelSize(double points);
 // The installed face that stands in for a stored face name.

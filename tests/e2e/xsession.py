@@ -13,6 +13,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 SCREEN = (1400, 900)
@@ -164,9 +165,10 @@ def ring(rect, width, bounds):
 class Session:
     """One Xvfb, the tools that drive it, and a work directory for shots and logs."""
 
-    def __init__(self, name, artifacts):
+    def __init__(self, name, artifacts, depth=24):
         self.name = name
         self.artifacts = artifacts
+        self.depth = depth
         self.workdir = tempfile.mkdtemp(prefix=f"zelovir-{name}-")
         self.xvfb = None
         self.display = None
@@ -174,7 +176,8 @@ class Session:
         self.app_log = None
 
     def __enter__(self):
-        signal.signal(signal.SIGTERM, lambda *_: sys.exit(f"{self.name}: terminated"))
+        if threading.current_thread() is threading.main_thread():
+            signal.signal(signal.SIGTERM, lambda *_: sys.exit(f"{self.name}: terminated"))
         try:
             self._start_xvfb()
         except BaseException:
@@ -204,7 +207,7 @@ class Session:
         r, w = os.pipe()
         log = open(os.path.join(self.workdir, "xvfb.log"), "wb")
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(w), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-dpi", "96",
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x{self.depth}", "-dpi", "96",
              "-noreset", "-nolisten", "tcp"],
             pass_fds=(w,), stdout=log, stderr=log, stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent)
         os.close(w)

@@ -2,12 +2,15 @@
 // handling of an untrapped run-time error.
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
 #include "forms/content.h"
 #include "forms/errors.h"
+#include "forms/process_start.h"
 #include "forms/properties.h"
 #include "forms/references.h"
 #include "tests/support/catalogue_fixture.h"
@@ -142,6 +145,20 @@ private slots:
         QCOMPARE(f.endCodes, std::vector<int>{kExitUntrappedError});
         QVERIFY(!f.widget("Text1")->isVisible());
         QCOMPARE(liveReferences(), 0);
+    }
+
+    // The toolkit's own menu in the glossary speaks Russian, from the translation built in.
+    void glossaryMenuIsInRussian()
+    {
+        forms::loadToolkitTexts();
+        testing::CatalogueFixture f;
+        QTest::mouseClick(f.widget("Cmdтермины"), Qt::LeftButton);
+        std::unique_ptr<QMenu> menu(f.as<QPlainTextEdit>("Text1")->createStandardContextMenu());
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().remove('&').section('\t', 0, 0);
+        QCOMPARE(texts, (QStringList{"Копировать", "Выделить всё"}));
     }
 };
 
