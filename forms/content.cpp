@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QSysInfo>
+#include <QThreadPool>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
@@ -78,6 +80,23 @@ QImage decodePicture(std::string_view resource)
     jpeg_finish_decompress(&decoder);
     jpeg_destroy_decompress(&decoder);
     return std::move(*picture);
+}
+
+PictureDecodes::PictureDecodes(const std::vector<std::string_view>& resources) : resources_(resources)
+{
+    for (std::string_view resource : resources_) {
+        auto decode = std::make_shared<std::packaged_task<QImage()>>([resource] { return decodePicture(resource); });
+        pictures_.push_back(decode->get_future());
+        QThreadPool::globalInstance()->start([decode] { (*decode)(); });
+    }
+}
+
+QImage PictureDecodes::take(std::string_view resource)
+{
+    const auto at = std::find(resources_.begin(), resources_.end(), resource);
+    if (at == resources_.end())
+        throw std::logic_error("picture " + std::string(resource) + " was not asked for");
+    return pictures_[std::size_t(at - resources_.begin())].get();
 }
 
 }  // namespace forms
