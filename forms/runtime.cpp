@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "builder.h"
+#include "toolkit.h"
 
 namespace forms {
 namespace {
@@ -87,6 +88,7 @@ void Start(const Project& project)
         static char name[] = "zelovir";
         static char* argv[] = {name, nullptr};
         int argc = 1;
+        readFontConfigurationAhead();
         QApplication app(argc, argv);
         std::unique_ptr<Window> window = buildWindow(project);
         QWidget* form = window->formWidget();

@@ -4,7 +4,9 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
 
 namespace forms {
 
@@ -34,6 +36,11 @@ QFont toQFont(const FontSetting& font)
     f.setStrikeOut(false);
     f.setKerning(true);
     return f;
+}
+
+void readFontConfigurationAhead()
+{
+    QThreadPool::globalInstance()->start([] { FcInit(); });
 }
 
 void prepareToolkit()

@@ -29,4 +29,10 @@ QFont toQFont(const FontSetting& font);
 // Sets the style and palette once, before the first control is made.
 void prepareToolkit();
 
+// Starts reading the desktop's font configuration on a worker thread, before the toolkit
+// starts: the toolkit would read it at its first text, on this thread, and no other step of
+// its start takes as long. The configuration is the process's; the font list and faces that
+// the toolkit makes of it stay on this thread, made on first use.
+void readFontConfigurationAhead();
+
 }  // namespace forms
