@@ -400,9 +400,12 @@ int main(int argc, char** argv)
     }
     if (options.profile == "commands") {
         std::vector<Case> cases = commandCases();
-        for (int i = 0; i < options.profileRounds; ++i)
+        for (int i = 0; i < options.profileRounds; ++i) {
             for (const Case& c : cases)
                 commandOnce(c.setUp, c.handler);
+            for (const catalogue::CoinTopic& topic : catalogue::CoinTopicTable)
+                stockLabelOnce(topic);
+        }
         return 0;
     }
 
