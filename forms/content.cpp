@@ -1,5 +1,7 @@
 #include "content.h"
 
+#include "toolkit.h"
+
 #include <QFile>
 #include <QPixmap>
 #include <QResource>
@@ -164,7 +166,7 @@ PictureDecodes::PictureDecodes(const std::vector<std::string_view>& resources) :
     for (std::string_view resource : resources_) {
         auto decode = std::make_shared<std::packaged_task<QImage()>>([resource] { return decodePicture(resource); });
         pictures_.push_back(decode->get_future());
-        QThreadPool::globalInstance()->start([decode] { (*decode)(); });
+        workerThreads().start([decode] { (*decode)(); });
     }
 }
 

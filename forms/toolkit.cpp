@@ -4,7 +4,9 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 
@@ -38,9 +40,18 @@ QFont toQFont(const FontSetting& font)
     return f;
 }
 
+QThreadPool& workerThreads()
+{
+    struct Workers : QThreadPool {
+        Workers() { setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 3)); }
+    };
+    static Workers pool;
+    return pool;
+}
+
 void readFontConfigurationAhead()
 {
-    QThreadPool::globalInstance()->start([] { FcInit(); });
+    workerThreads().start([] { FcInit(); });
 }
 
 void prepareToolkit()

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFont>
 
+class QThreadPool;
+
 #include "record.h"
 
 namespace forms {
@@ -28,6 +30,11 @@ QFont toQFont(const FontSetting& font);
 
 // Sets the style and palette once, before the first control is made.
 void prepareToolkit();
+
+// The threads that work beside this one while the window is built. Three are enough: the
+// largest picture takes one and the other ten share two, so the build waits for the largest
+// alone; more only cost memory. With one core there is one.
+QThreadPool& workerThreads();
 
 // Starts reading the desktop's font configuration on a worker thread, before the toolkit
 // starts: the toolkit would read it at its first text, on this thread, and no other step of
