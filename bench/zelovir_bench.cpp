@@ -471,7 +471,10 @@ int main(int argc, char** argv)
 
     std::vector<Case> cases = commandCases();
     Series fullRepaint{"full repaint, nothing changed", {}};
+    // The show command's cases are the pictures of the ten topics, then their descriptions.
+    const std::size_t topics = catalogue::CoinTopicTable.size();
     std::vector<Series> stock;
+    std::vector<std::vector<double>> pairRatios(topics);
     for (const catalogue::CoinTopic& topic : catalogue::CoinTopicTable)
         stock.push_back({"stock word-wrapping label, topic " + std::to_string(topic.number), {}});
     for (int i = 0; i < reps; ++i) {
@@ -482,18 +485,25 @@ int main(int argc, char** argv)
             if (paintCounter->paints == 0)
                 fail("the full repaint painted nothing");
         }
-        for (std::size_t t = 0; t < catalogue::CoinTopicTable.size(); ++t)
+        // Each description right after its stock label, so that a busy moment slows both alike.
+        for (std::size_t t = 0; t < topics; ++t) {
             stock[t].ms.push_back(stockLabelOnce(catalogue::CoinTopicTable[t]));
-        for (Case& c : cases)
+            Case& c = cases[topics + t];
             c.series.ms.push_back(commandOnce(c.setUp, c.handler));
+            pairRatios[t].push_back(c.series.ms.back() / stock[t].ms.back());
+        }
+        for (std::size_t k = 0; k < cases.size(); ++k)
+            if (k < topics || k >= 2 * topics)
+                cases[k].series.ms.push_back(commandOnce(cases[k].setUp, cases[k].handler));
     }
 
-    // Each topic's description against the stock label with its text; the slowest ratio counts.
+    // Each topic's description against the stock label with its text, as the median of the
+    // ratios of the pairs measured side by side; the slowest topic's ratio counts.
     std::printf("descriptions, first show on a fresh window (handler and repaint) against a stock label\n");
     double descriptionRatio = 0;
-    for (std::size_t t = 0; t < catalogue::CoinTopicTable.size(); ++t) {
-        const Case& c = cases[catalogue::CoinTopicTable.size() + t];
-        const double ratio = c.series.median() / stock[t].median();
+    for (std::size_t t = 0; t < topics; ++t) {
+        const Case& c = cases[topics + t];
+        const double ratio = median(pairRatios[t]);
         descriptionRatio = std::max(descriptionRatio, ratio);
         std::printf("  topic %2d  description %7.3f ms   stock label %7.3f ms   ratio %.3f\n",
                     catalogue::CoinTopicTable[t].number, c.series.median(), stock[t].median(), ratio);
