@@ -1,7 +1,5 @@
 #include "content.h"
 
-#include "toolkit.h"
-
 #include <QFile>
 #include <QPixmap>
 #include <QResource>
@@ -16,6 +14,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "toolkit.h"
 
 namespace forms {
 namespace {

@@ -5,9 +5,9 @@
 #include <QColor>
 #include <QFont>
 
-class QThreadPool;
-
 #include "record.h"
+
+class QThreadPool;
 
 namespace forms {
 
