@@ -1,11 +1,13 @@
 // In-process figures of the catalogue window against the floors the toolkit and the JPEG decoder
-// set, all in one process and one run. The three ratio lines come last, for scripts to read.
+// set, and against a stock label, all in one process and one run. The three ratio lines come
+// last, for scripts to read.
 //
 //   zelovir-bench [--short] [--reps N]
 //   zelovir-bench --profile startup|commands N    only that work, N rounds, for a profiler
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 #include <algorithm>
@@ -26,6 +28,7 @@
 #include "forms/builder.h"
 #include "forms/content.h"
 #include "forms/runtime.h"
+#include "forms/toolkit.h"
 #include "forms/window.h"
 
 namespace {
@@ -187,17 +190,52 @@ void deliverRepaint()
         QApplication::processEvents();
 }
 
+// A fresh window as the user first meets it: shown, painted, and done with the work it leaves
+// for the event loop's idle time after its first frame.
 std::unique_ptr<forms::Window> shownWindow()
 {
     auto w = forms::buildWindow(catalogue::CatalogueProject);
     QWidget* form = w->formWidget();
     form->show();
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
+    form->repaint();
+    QApplication::processEvents(QEventLoop::AllEvents, 1000);
     if (!form->isVisible())
         fail("the catalogue window could not be shown");
-    form->repaint();
     return w;
+}
+
+// The plain way to show a description: a stock word-wrapping label with the description box's
+// text, font, colours, box and border, hidden on the form until it is shown.
+QLabel* stockLabel(forms::Window& w, const forms::ControlRecord& r)
+{
+    QWidget* box = w.widget(r.name);
+    auto* label = new QLabel(w.formWidget());
+    QString text = forms::resolveText(*r.caption);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(box->font());
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setMargin(0);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, forms::toQColor(r.backColor.value_or(forms::kButtonFace)));
+    palette.setColor(QPalette::WindowText, forms::toQColor(r.foreColor.value_or(forms::kButtonText)));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->setGeometry(box->geometry());
+    label->hide();
+    return label;
+}
+
+const forms::ControlRecord& recordOf(std::string_view name)
+{
+    for (const forms::ControlRecord& r : catalogue::Form1)
+        if (r.name == name)
+            return r;
+    fail("no control " + std::string(name) + " in the window's description");
 }
 
 void setOption(forms::Window& w, std::string_view name)
@@ -228,19 +266,32 @@ template <class F> double timed(F&& f)
 }
 
 // One command on a fresh window: the state set up untimed, then the handler and its repaint.
-double commandOnce(const std::function<void(forms::Window&)>& setUp, forms::Handler handler)
+double commandOnce(const std::function<void(forms::Window&)>& setUp, const std::function<void(forms::Window&)>& act)
 {
     auto w = shownWindow();
     setUp(*w);
     deliverRepaint();
     paintCounter->paints = 0;
     const double ms = timed([&] {
-        forms::runHandler(handler, *w);
+        act(*w);
         deliverRepaint();
     });
     if (paintCounter->paints == 0)
         fail("a command's repaint painted nothing");
     return ms;
+}
+
+double commandOnce(const std::function<void(forms::Window&)>& setUp, forms::Handler handler)
+{
+    return commandOnce(setUp, [handler](forms::Window& w) { forms::runHandler(handler, w); });
+}
+
+// The stock label's first show on the same kind of fresh window, timed the same way.
+double stockLabelOnce(const catalogue::CoinTopic& topic)
+{
+    QLabel* label = nullptr;
+    return commandOnce([&](forms::Window& w) { label = stockLabel(w, recordOf(topic.descriptionBox)); },
+                       [&](forms::Window&) { label->show(); });
 }
 
 // Commands, each run on a fresh shown window. The show command runs for every topic in both
@@ -349,9 +400,12 @@ int main(int argc, char** argv)
     }
     if (options.profile == "commands") {
         std::vector<Case> cases = commandCases();
-        for (int i = 0; i < options.profileRounds; ++i)
+        for (int i = 0; i < options.profileRounds; ++i) {
             for (const Case& c : cases)
                 commandOnce(c.setUp, c.handler);
+            for (const catalogue::CoinTopic& topic : catalogue::CoinTopicTable)
+                stockLabelOnce(topic);
+        }
         return 0;
     }
 
@@ -364,8 +418,10 @@ int main(int argc, char** argv)
         return p;
     };
     std::vector<EmbeddedPicture> pictures;
-    Series decode{"raw decode of the eleven JPEGs (libjpeg-turbo)", {}};
-    Series runtimeDecode{"  the same by the runtime's picture decoder", {}};
+    std::size_t largest = 0;  // the picture with the most pixels
+    Series decode{"raw decode of the eleven JPEGs one after another", {}};
+    Series decodeLargest{"raw decode of the largest picture alone", {}};
+    Series runtimeDecode{"  the same eleven by the runtime's picture decoder", {}};
     // Both hold the eleven until all are decoded, as the window holds them.
     const auto decodeOnce = [&] {
         std::vector<std::unique_ptr<unsigned char[]>> raw;
@@ -373,6 +429,8 @@ int main(int argc, char** argv)
             for (auto& p : pictures)
                 raw.push_back(decodeRaw(p));
         }));
+        raw.clear();
+        decodeLargest.ms.push_back(timed([&] { raw.push_back(decodeRaw(pictures[largest])); }));
         raw.clear();
         std::vector<QImage> decoded;
         runtimeDecode.ms.push_back(timed([&] {
@@ -394,6 +452,9 @@ int main(int argc, char** argv)
     }
     pictures = embeddedPictures();
     decodeOnce();
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        if (long(pictures[i].width) * pictures[i].height > long(pictures[largest].width) * pictures[largest].height)
+            largest = i;
     // The measures take turns, so that a busy machine slows numerator and denominator alike.
     for (int i = 1; i < reps; ++i) {
         emptyOnce();
@@ -404,12 +465,18 @@ int main(int argc, char** argv)
     for (const auto& p : pictures)
         pictureBytes += long(p.width) * p.height * 4;
 
-    std::printf("startup\n");
-    for (const Series* s : {&empty, &decode, &runtimeDecode, &built, &building, &painting})
+    std::printf("startup (the pictures decode side by side: the floor is the largest alone)\n");
+    for (const Series* s : {&empty, &decodeLargest, &decode, &runtimeDecode, &built, &building, &painting})
         print(*s);
 
     std::vector<Case> cases = commandCases();
     Series fullRepaint{"full repaint, nothing changed", {}};
+    // The show command's cases are the pictures of the ten topics, then their descriptions.
+    const std::size_t topics = catalogue::CoinTopicTable.size();
+    std::vector<Series> stock;
+    std::vector<std::vector<double>> pairRatios(topics);
+    for (const catalogue::CoinTopic& topic : catalogue::CoinTopicTable)
+        stock.push_back({"stock word-wrapping label, topic " + std::to_string(topic.number), {}});
     for (int i = 0; i < reps; ++i) {
         {
             auto w = shownWindow();
@@ -418,9 +485,30 @@ int main(int argc, char** argv)
             if (paintCounter->paints == 0)
                 fail("the full repaint painted nothing");
         }
-        for (Case& c : cases)
+        // Each description right after its stock label, so that a busy moment slows both alike.
+        for (std::size_t t = 0; t < topics; ++t) {
+            stock[t].ms.push_back(stockLabelOnce(catalogue::CoinTopicTable[t]));
+            Case& c = cases[topics + t];
             c.series.ms.push_back(commandOnce(c.setUp, c.handler));
+            pairRatios[t].push_back(c.series.ms.back() / stock[t].ms.back());
+        }
+        for (std::size_t k = 0; k < cases.size(); ++k)
+            if (k < topics || k >= 2 * topics)
+                cases[k].series.ms.push_back(commandOnce(cases[k].setUp, cases[k].handler));
     }
+
+    // Each topic's description against the stock label with its text, as the median of the
+    // ratios of the pairs measured side by side; the slowest topic's ratio counts.
+    std::printf("descriptions, first show on a fresh window (handler and repaint) against a stock label\n");
+    double descriptionRatio = 0;
+    for (std::size_t t = 0; t < topics; ++t) {
+        const Case& c = cases[topics + t];
+        const double ratio = median(pairRatios[t]);
+        descriptionRatio = std::max(descriptionRatio, ratio);
+        std::printf("  topic %2d  description %7.3f ms   stock label %7.3f ms   ratio %.3f\n",
+                    catalogue::CoinTopicTable[t].number, c.series.median(), stock[t].median(), ratio);
+    }
+
     std::vector<const Case*> commands;  // the slowest case of each command
     for (const Case& c : cases) {
         auto same = std::find_if(commands.begin(), commands.end(), [&](const Case* k) { return k->what == c.what; });
@@ -429,10 +517,11 @@ int main(int argc, char** argv)
         else if (c.series.median() > (*same)->series.median())
             *same = &c;
     }
-    std::printf("commands (each with the repaint that follows)\n");
+    std::printf("commands (each with the repaint that follows; for information, against the full repaint)\n");
     print(fullRepaint);
     for (const Case* c : commands)
-        print(c->series);
+        std::printf("  %-50s median %8.3f ms   %5.2f x full repaint\n", c->series.what.c_str(), c->series.median(),
+                    c->series.median() / fullRepaint.median());
 
     std::printf("memory\n");
     const auto line = [](const char* what, long bytes) { std::printf("  %-50s %8.2f MiB\n", what, mib(bytes)); };
@@ -441,12 +530,11 @@ int main(int argc, char** argv)
     line("resident, catalogue window painted", windowMemory.resident);
     line("  of which private (anonymous)", windowMemory.anonymous);
     line("decoded pictures (32-bit pixels)", pictureBytes);
+    std::printf("  %-50s %8.3f\n", "private part of memory_ratio",
+                double(windowMemory.anonymous - emptyMemory.anonymous) / double(pictureBytes));
 
-    double slowestCommand = 0;
-    for (const Case* c : commands)
-        slowestCommand = std::max(slowestCommand, c->series.median());
-    std::printf("startup_ratio %.3f\n", built.median() / (empty.median() + decode.median()));
-    std::printf("command_ratio %.3f\n", slowestCommand / fullRepaint.median());
+    std::printf("startup_ratio %.3f\n", built.median() / (empty.median() + decodeLargest.median()));
+    std::printf("description_ratio %.3f\n", descriptionRatio);
     std::printf("memory_ratio %.3f\n", double(windowMemory.resident - emptyMemory.resident) / double(pictureBytes));
     return 0;
 }

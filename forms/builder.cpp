@@ -1,8 +1,11 @@
 #include "builder.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -51,6 +54,13 @@ public:
                 all += "\n  " + p;
             throw std::logic_error(all);
         }
+        // The pictures decode on worker threads while this thread makes the controls and lays
+        // out the captions shown at start; the background, the largest, is waited for last.
+        std::vector<std::string_view> pictures;
+        for (const ControlRecord& r : project_.description)
+            if (r.picture)
+                pictures.push_back(*r.picture);
+        pictures_.emplace(pictures);
         prepareToolkit();
         for (const ControlRecord& r : project_.description)
             create(r);
@@ -60,6 +70,10 @@ public:
         routeEvents();
         if (!project_.icon.empty())
             window_->formWidget()->setWindowIcon(embeddedIcon(project_.icon));
+        layOutCaptions();
+        const ControlRecord& form = project_.description.front();
+        if (form.picture)
+            formWidget()->setPicture(pictures_->take(*form.picture));
         return std::move(window_);
     }
 
@@ -77,9 +91,7 @@ private:
 
     QWidget* createForm(const ControlRecord& r)
     {
-        QImage picture = r.picture ? decodePicture(*r.picture) : QImage();
-        auto form = std::make_unique<FormWidget>(captionOf(r), pixels(r.place).size(), std::move(picture),
-                                                 colourOr(r.backColor, kButtonFace));
+        auto form = std::make_unique<FormWidget>(captionOf(r), pixels(r.place).size(), colourOr(r.backColor, kButtonFace));
         QWidget* widget = form.get();
         window_->form_ = std::move(form);
         return widget;
@@ -110,7 +122,7 @@ private:
             w = new LabelWidget(parent, captionOf(r), colourOr(r.backColor, kButtonFace), colourOr(r.foreColor, kButtonText), border);
             break;
         case ControlClass::Image: {
-            QImage picture = decodePicture(*r.picture);
+            QImage picture = pictures_->take(*r.picture);
             const int frame = border ? 2 * ImageWidget::kBorder : 0;
             if (picture.size() + QSize(frame, frame) != pixels(r.place).size())
                 throw std::logic_error(std::string(r.name) + ": the box is not its picture's size");
@@ -130,6 +142,34 @@ private:
     }
 
     QWidget* widgetOf(std::string_view name) const { return byName_.at(name); }
+    FormWidget* formWidget() const { return static_cast<FormWidget*>(window_->formWidget()); }
+
+    // The captions shown at start are laid out now, while the pictures decode; those of the
+    // hidden labels one by one after the first frame, each before it is first shown.
+    void layOutCaptions()
+    {
+        std::vector<QPointer<LabelWidget>> hidden;
+        for (const ControlRecord& r : project_.description) {
+            QWidget* w = widgetOf(r.name);
+            if (r.cls == ControlClass::OptionButton)
+                static_cast<OptionButton*>(w)->captionBlock();
+            else if (r.cls == ControlClass::Label && !w->isHidden())
+                static_cast<LabelWidget*>(w)->captionBlock();
+            else if (r.cls == ControlClass::Label)
+                hidden.push_back(static_cast<LabelWidget*>(w));
+        }
+        formWidget()->afterFirstFrame([hidden] { layOutInTurn(hidden, 0); });
+    }
+
+    // One label at a time, so that a click waits for one layout at most.
+    static void layOutInTurn(const std::vector<QPointer<LabelWidget>>& labels, std::size_t next)
+    {
+        if (next == labels.size())
+            return;
+        if (labels[next])
+            labels[next]->captionBlock();
+        QTimer::singleShot(0, [labels, next] { layOutInTurn(labels, next + 1); });
+    }
 
     // Within each container the control that comes first in stored order lies on top.
     void stack()
@@ -154,8 +194,7 @@ private:
         std::vector<QWidget*> order;
         for (const ControlRecord* r : inTabOrder())
             order.push_back(widgetOf(r->name));
-        auto* form = static_cast<FormWidget*>(window_->formWidget());
-        form->setTabOrder(std::move(order));
+        formWidget()->setTabOrder(std::move(order));
     }
 
     void groupOptions()
@@ -188,6 +227,7 @@ private:
     const Project& project_;
     std::unique_ptr<Window> window_;
     std::map<std::string_view, QWidget*> byName_;
+    std::optional<PictureDecodes> pictures_;
 };
 
 std::unique_ptr<Window> buildWindow(const Project& project) { return WindowBuilder(project).build(); }

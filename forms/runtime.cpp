@@ -8,6 +8,7 @@
 
 #include "builder.h"
 #include "process_start.h"
+#include "toolkit.h"
 
 namespace forms {
 namespace {
@@ -78,6 +79,7 @@ void Start(const Project& project)
         static char name[] = "zelovir";
         static char* argv[] = {name, nullptr};
         int argc = 1;
+        readFontConfigurationAhead();
         ToolkitStart toolkit(display);
         QApplication app(argc, argv);
         toolkit.finish();

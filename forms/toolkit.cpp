@@ -4,7 +4,11 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
 
 namespace forms {
 
@@ -33,6 +37,20 @@ QFont toQFont(const FontSetting& font)
     f.setStrikeOut(false);
     f.setKerning(true);
     return f;
+}
+
+QThreadPool& workerThreads()
+{
+    struct Workers : QThreadPool {
+        Workers() { setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 3)); }
+    };
+    static Workers pool;
+    return pool;
+}
+
+void readFontConfigurationAhead()
+{
+    workerThreads().start([] { FcInit(); });
 }
 
 void prepareToolkit()

@@ -7,6 +7,8 @@
 
 #include "record.h"
 
+class QThreadPool;
+
 namespace forms {
 
 // The class defaults that are colours.
@@ -33,5 +35,16 @@ QFont toQFont(const FontSetting& font);
 
 // Sets the style and palette once, before the first control is made.
 void prepareToolkit();
+
+// The threads that work beside this one while the window is built. Three are enough: the
+// largest picture takes one and the other ten share two, so the build waits for the largest
+// alone; more only cost memory. With one core there is one.
+QThreadPool& workerThreads();
+
+// Starts reading the desktop's font configuration on a worker thread, before the toolkit
+// starts: the toolkit would read it at its first text, on this thread, and no other step of
+// its start takes as long. The configuration is the process's; the font list and faces that
+// the toolkit makes of it stay on this thread, made on first use.
+void readFontConfigurationAhead();
 
 }  // namespace forms

@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QTimer>
+#include <utility>
 
 #include "focus_ring.h"
 
 namespace forms {
 
-FormWidget::FormWidget(const QString& caption, QSize clientSize, QImage picture, QColor backColor)
-    : picture_(std::move(picture)), backColor_(backColor)
+FormWidget::FormWidget(const QString& caption, QSize clientSize, QColor backColor) : backColor_(backColor)
 {
     setWindowTitle(caption);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -26,6 +27,9 @@ void FormWidget::paintEvent(QPaintEvent* event)
     for (const QRect& r : beyond)
         painter.fillRect(r, backColor_);
     painter.drawImage(QPoint(0, 0), picture_);
+    // Posted from within the frame being painted, so it runs once that frame is out.
+    if (afterFirstFrame_)
+        QTimer::singleShot(0, this, std::exchange(afterFirstFrame_, nullptr));
 }
 
 void FormWidget::showEvent(QShowEvent* event)

@@ -7,7 +7,11 @@ TextBox::TextBox(QWidget* parent, const QString& text, QColor backColor, QColor 
 {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(shown);
+    // Straight into the document, unheard by the editor: it would lay the text out at once to
+    // place its cursor, and the box is hidden. The layout waits for the box's first paint.
+    document()->blockSignals(true);
+    document()->setPlainText(shown);
+    document()->blockSignals(false);
     setReadOnly(locked);
     if (locked)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

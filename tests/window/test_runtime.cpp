@@ -1,6 +1,8 @@
 // The runtime's services to the handlers: references, property status, faults, and the
 // handling of an untrapped run-time error.
 #include <QApplication>
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -126,6 +128,27 @@ private slots:
 
     // Without a replaced report the runtime shows a message box titled with the window's
     // caption, then ends the program with a failing exit code.
+    // The icon's images as the toolkit's own reader gives them: the mask's pixels clear, the
+    // rest in their palette colours; of the two 32 x 32 images, the one with 16 colours.
+    void iconHoldsTheFilesImages()
+    {
+        const QIcon icon = embeddedIcon("icon/zelovir.ico");
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+        QImageReader reader(QStringLiteral(":/icon/zelovir.ico"), "ico");
+        QImage images[3];
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(reader.jumpToImage(i) && reader.read(&images[i]));
+            images[i].convertTo(QImage::Format_ARGB32);
+        }
+        const auto ours = [&](int side) {
+            return icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        };
+        QCOMPARE(ours(32), images[1]);
+        QCOMPARE(ours(16), images[2]);
+        QVERIFY(ours(32) != images[0]);
+        QCOMPARE(QColor::fromRgba(ours(32).pixel(0, 0)).alpha(), 0);
+    }
+
     void untrappedErrorIsReportedAndEndsTheProgram()
     {
         testing::CatalogueFixture f;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 
 #include "forms/references.h"
@@ -656,6 +657,37 @@ private slots:
         const int spare = label->captionRoom().height() - block.height();
         QVERIFY2(spare >= 0 && spare <= 2 * block.lineStep,
                  qPrintable(QString("%1 lines, %2 px spare, line %3 px").arg(block.lines.size()).arg(spare).arg(block.lineStep)));
+    }
+
+    // The descriptions are laid out in the event loop's idle time after the first frame. One
+    // shown before that, with no event handled since the window was shown, is drawn at once and
+    // exactly as it is drawn once the idle work is done.
+    void descriptionShownBeforeItsIdleLayout_data() { descriptionsFillTheirBoxes_data(); }
+
+    void descriptionShownBeforeItsIdleLayout()
+    {
+        QFETCH(int, topic);
+        const std::string topicOption = "Option" + std::to_string(topic), label = "Label" + std::to_string(topic);
+        const auto showDescription = [&](Window& w) {
+            static_cast<OptionButton*>(w.widget(topicOption))->setChecked(true);
+            static_cast<OptionButton*>(w.widget("Option12"))->setChecked(true);
+            runHandler(&catalogue::Command1_Click, w);
+            return w.widget(label)->grab().toImage();
+        };
+        std::unique_ptr<Window> early = buildWindow(catalogue::CatalogueProject);
+        early->formWidget()->show();
+        early->formWidget()->grab();
+        const QImage before = showDescription(*early);
+        early.reset();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+        const QImage after = showDescription(*f->window);
+        QCOMPARE(before, after);
+        // Not a bare box of back colour and border: its text is drawn.
+        QSet<QRgb> colours;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                colours.insert(after.pixel(x, y));
+        QVERIFY(colours.size() > 2);
     }
 };
 
