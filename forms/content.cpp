@@ -12,6 +12,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -126,13 +128,21 @@ QIcon embeddedIcon(std::string_view resource)
     return icon;
 }
 
-QImage decodePicture(std::string_view resource)
+namespace {
+
+// The whole pages of bytes the program carries and reads once: given back after that use, they
+// would be read again from the program's file should anything touch them.
+void handBack(const QByteArray& carried)
 {
-    // Read where the program carries it, unless it is stored compressed: no copy to hold.
-    const QResource stored(resourcePath(resource));
-    const QByteArray bytes = stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression
-                                 ? QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size())
-                                 : resourceBytes(resource);
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = (std::uintptr_t(carried.constData()) + page - 1) / page * page;
+    const auto end = (std::uintptr_t(carried.constData()) + std::uintptr_t(carried.size())) / page * page;
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
+QImage decodeJpeg(const QByteArray& bytes, std::string_view resource)
+{
     // Decoded by libjpeg straight into the picture's rows, in the layout the painter draws from.
     // The picture lives behind a pointer set before the jump point, so a long jump finds it intact.
     auto picture = std::make_unique<QImage>();
@@ -159,6 +169,20 @@ QImage decodePicture(std::string_view resource)
     jpeg_finish_decompress(&decoder);
     jpeg_destroy_decompress(&decoder);
     return std::move(*picture);
+}
+
+}  // namespace
+
+QImage decodePicture(std::string_view resource)
+{
+    // Read where the program carries it, unless it is stored compressed: no copy to hold.
+    const QResource stored(resourcePath(resource));
+    if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression)
+        return decodeJpeg(resourceBytes(resource), resource);
+    const auto carried = QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size());
+    QImage picture = decodeJpeg(carried, resource);
+    handBack(carried);
+    return picture;
 }
 
 PictureDecodes::PictureDecodes(const std::vector<std::string_view>& resources) : resources_(resources)
