@@ -160,20 +160,6 @@ void whileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
     passOn(type, context, message);
 }
 
-void reportMissingFaces()
-{
-    QStringList missing;
-    for (const char* face : kStandInFaces)
-        if (!QFontDatabase::hasFamily(QString::fromLatin1(face)))
-            missing << QString::fromLatin1(face);
-    if (missing.isEmpty())
-        return;
-    std::fprintf(stderr, "zelovir: the font%s %s %s not installed (Debian package %s); texts may break onto other "
-                         "lines than the window was laid out for\n",
-                 missing.size() > 1 ? "s" : "", qPrintable(missing.join(QStringLiteral(" and "))),
-                 missing.size() > 1 ? "are" : "is", kStandInFacesPackage);
-}
-
 class DestroyWatch : public QAbstractNativeEventFilter {
 public:
     explicit DestroyWatch(xcb_window_t window) : window_(window) {}
@@ -243,7 +229,6 @@ void ToolkitStart::finish()
     qInstallMessageHandler(passOn);
     starting = nullptr;
     loadToolkitTexts();
-    reportMissingFaces();
 }
 
 void loadToolkitTexts()
@@ -251,6 +236,20 @@ void loadToolkitTexts()
     static QTranslator texts;
     if (texts.isEmpty() && texts.load(QStringLiteral(":/forms/translations/qtbase_ru.qm")))
         QCoreApplication::installTranslator(&texts);
+}
+
+void reportMissingFaces()
+{
+    QStringList missing;
+    for (const char* face : kStandInFaces)
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(face)))
+            missing << QString::fromLatin1(face);
+    if (missing.isEmpty())
+        return;
+    std::fprintf(stderr, "zelovir: the font%s %s %s not installed (Debian package %s); texts may break onto other "
+                         "lines than the window was laid out for\n",
+                 missing.size() > 1 ? "s" : "", qPrintable(missing.join(QStringLiteral(" and "))),
+                 missing.size() > 1 ? "are" : "is", kStandInFacesPackage);
 }
 
 void guardWindow(QWidget& form)

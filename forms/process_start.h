@@ -26,13 +26,17 @@ class ToolkitStart {
 public:
     explicit ToolkitStart(const Display& display);
     ~ToolkitStart();
-    // Once the toolkit runs: refuses a screen the window cannot be drawn on exactly, loads the
-    // toolkit's own texts in Russian and names any stand-in face that is not installed.
+    // Once the toolkit runs: refuses a screen the window cannot be drawn on exactly and loads the
+    // toolkit's own texts in Russian.
     void finish();
 
     ToolkitStart(const ToolkitStart&) = delete;
     ToolkitStart& operator=(const ToolkitStart&) = delete;
 };
+
+// Names on standard error any stand-in face that is not installed. Asked once the window is
+// built: the font list is made by then, while the pictures decode, and is not made for this.
+void reportMissingFaces();
 
 // The toolkit's own texts (context menus, message box buttons) in Russian, from the translation
 // built into the program.

@@ -84,6 +84,7 @@ void Start(const Project& project)
         QApplication app(argc, argv);
         toolkit.finish();
         std::unique_ptr<Window> window = buildWindow(project);
+        reportMissingFaces();
         QWidget* form = window->formWidget();
         QApplication::setWindowIcon(form->windowIcon());
         guardWindow(*form);

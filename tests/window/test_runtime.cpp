@@ -126,8 +126,6 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::logic_error, decodePicture("fixtures/missing.jpg"));
     }
 
-    // Without a replaced report the runtime shows a message box titled with the window's
-    // caption, then ends the program with a failing exit code.
     // The icon's images as the toolkit's own reader gives them: the mask's pixels clear, the
     // rest in their palette colours; of the two 32 x 32 images, the one with 16 colours.
     void iconHoldsTheFilesImages()
@@ -149,6 +147,8 @@ private slots:
         QCOMPARE(QColor::fromRgba(ours(32).pixel(0, 0)).alpha(), 0);
     }
 
+    // Without a replaced report the runtime shows a message box titled with the window's
+    // caption, then ends the program with a failing exit code.
     void untrappedErrorIsReportedAndEndsTheProgram()
     {
         testing::CatalogueFixture f;
